@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cmath>
+#include <numbers>
+
+namespace zynhost::geo {
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kTwoPi = 2 * kPi;
+/// Points nearer to each other than this are one point.
+inline constexpr double kEqualPoint = 1e-6;
+
+/// A point or a vector in the drawing plane.
+struct Vec2 {
+  double x = 0;
+  double y = 0;
+
+  friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend constexpr Vec2 operator-(Vec2 a) { return {-a.x, -a.y}; }
+  friend constexpr Vec2 operator*(Vec2 a, double factor) { return {a.x * factor, a.y * factor}; }
+  friend constexpr Vec2 operator*(double factor, Vec2 a) { return a * factor; }
+  friend constexpr Vec2 operator/(Vec2 a, double divisor) { return {a.x / divisor, a.y / divisor}; }
+  friend constexpr bool operator==(Vec2, Vec2) = default;
+};
+
+constexpr double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+constexpr double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+/// The vector turned a quarter counter-clockwise.
+constexpr Vec2 leftOf(Vec2 a) { return {-a.y, a.x}; }
+inline double norm(Vec2 a) { return std::sqrt(dot(a, a)); }
+inline double distance(Vec2 a, Vec2 b) { return norm(a - b); }
+/// The zero vector stays zero.
+inline Vec2 unit(Vec2 a) { return norm(a) > 0 ? a / norm(a) : Vec2{}; }
+inline Vec2 direction(double angle) { return {std::cos(angle), std::sin(angle)}; }
+
+/// A point or a vector as the interfaces carry it, with its height above the drawing plane.
+struct Vec3 {
+  double x = 0;
+  double y = 0;
+  double z = 0;
+
+  constexpr Vec2 xy() const { return {x, y}; }
+
+  friend constexpr Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend constexpr Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+  friend constexpr Vec3 operator*(Vec3 a, double factor) { return {a.x * factor, a.y * factor, a.z * factor}; }
+  friend constexpr bool operator==(Vec3, Vec3) = default;
+};
+
+constexpr Vec3 lifted(Vec2 a, double z = 0) { return {a.x, a.y, z}; }
+constexpr double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline double norm(Vec3 a) { return std::sqrt(dot(a, a)); }
+inline double distance(Vec3 a, Vec3 b) { return norm(a - b); }
+
+}  // namespace zynhost::geo
