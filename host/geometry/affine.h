@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "host/geometry/vec.h"
 
 namespace zynhost::geo {
@@ -18,6 +20,13 @@ struct Affine {
   Vec2 vector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   double determinant() const { return cross(xAxis, yAxis); }
   bool mirrors() const { return determinant() < 0; }
+  /// Whether shapes keep their form: the map only moves, turns, mirrors and scales evenly, by a factor other than 0.
+  bool isSimilarity() const {
+    constexpr double kUnevenness = 1e-9;
+    return scale() > 0 && distance(leftOf(xAxis), mirrors() ? -yAxis : yAxis) <= kUnevenness * scale();
+  }
+  /// The factor on lengths; of an uneven map, the mean that areas give.
+  double scale() const { return std::sqrt(std::abs(determinant())); }
 
   /// `second * first` applies `first`, then `second`.
   friend Affine operator*(const Affine& second, const Affine& first) {

@@ -9,6 +9,11 @@ inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kTwoPi = 2 * kPi;
 /// Points nearer to each other than this are one point.
 inline constexpr double kEqualPoint = 1e-6;
+/// A length that rounding alone may make out of nothing, millions of units from the origin.
+inline constexpr double kRoundingNoise = 1e-8;
+
+/// The quotient, or 0 where there is nothing to take a part of.
+constexpr double fraction(double part, double whole) { return whole != 0 ? part / whole : 0; }
 
 /// A point or a vector in the drawing plane.
 struct Vec2 {
@@ -32,6 +37,9 @@ inline double norm(Vec2 a) { return std::sqrt(dot(a, a)); }
 inline double distance(Vec2 a, Vec2 b) { return norm(a - b); }
 /// The zero vector stays zero.
 inline Vec2 unit(Vec2 a) { return norm(a) > 0 ? a / norm(a) : Vec2{}; }
+inline bool isFinite(Vec2 a) { return std::isfinite(a.x) && std::isfinite(a.y); }
+/// Exactly `a` at 0 and exactly `b` at 1.
+constexpr Vec2 lerp(Vec2 a, Vec2 b, double t) { return t < 0.5 ? a + (b - a) * t : b - (b - a) * (1 - t); }
 inline Vec2 direction(double angle) { return {std::cos(angle), std::sin(angle)}; }
 
 /// A point or a vector as the interfaces carry it, with its height above the drawing plane.
