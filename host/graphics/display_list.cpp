@@ -1,0 +1,106 @@
+#include "host/graphics/display_list.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "host/geometry/arc.h"
+#include "host/geometry/segment.h"
+
+namespace zynhost::gfx {
+namespace {
+
+using geo::Affine;
+using geo::Box;
+using geo::CurvePtr;
+using geo::Vec2;
+
+void transform(Stroke& stroke, const Affine& map) { stroke.curve = stroke.curve->transformed(map); }
+
+void transform(Fill& fill, const Affine& map) {
+  for (Loop& loop : fill.loops) {
+    for (CurvePtr& curve : loop) curve = curve->transformed(map);
+  }
+}
+
+void transform(TextRun& run, const Affine& map) { run.placement = map * run.placement; }
+
+Box boundsOf(const Stroke& stroke) { return stroke.curve->bounds(); }
+
+Box boundsOf(const Fill& fill) {
+  Box box;
+  for (const Loop& loop : fill.loops) {
+    for (const CurvePtr& curve : loop) box.add(curve->bounds());
+  }
+  return box;
+}
+
+Box boundsOf(const TextRun& run) { return run.bounds(); }
+
+}  // namespace
+
+Loop polygon(const std::vector<Vec2>& corners) {
+  Loop loop;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    loop.push_back(geo::shared(geo::Segment(corners[i], corners[(i + 1) % corners.size()])));
+  }
+  return loop;
+}
+
+void DisplayList::addCurve(CurvePtr curve) {
+  if (curve) add(Stroke{std::move(curve)});
+}
+
+void DisplayList::addLine(Vec2 start, Vec2 end) { addCurve(geo::shared(geo::Segment(start, end))); }
+
+void DisplayList::addPolyline(const std::vector<Vec2>& points) {
+  for (std::size_t i = 1; i < points.size(); ++i) addLine(points[i - 1], points[i]);
+}
+
+void DisplayList::addPolygon(const std::vector<Vec2>& corners) {
+  for (CurvePtr& side : polygon(corners)) addCurve(std::move(side));
+}
+
+void DisplayList::addArc(Vec2 center, double radius, double startAngle, double sweep) {
+  addCurve(geo::shared(geo::Arc(center, radius, startAngle, sweep)));
+}
+
+void DisplayList::addCircle(Vec2 center, double radius) { addCurve(geo::shared(geo::Arc::circle(center, radius))); }
+
+void DisplayList::addFill(Fill fill) {
+  std::erase_if(fill.loops, [](const Loop& loop) { return loop.empty(); });
+  if (!fill.loops.empty()) add(std::move(fill));
+}
+
+void DisplayList::addFilledCircle(Vec2 center, double radius) {
+  addFill({{Loop{geo::shared(geo::Arc::circle(center, radius))}}});
+}
+
+void DisplayList::addText(std::vector<TextRun> runs) {
+  for (TextRun& run : runs) add(std::move(run));
+}
+
+void DisplayList::append(const DisplayList& other) {
+  // By index, because the other list may be this one.
+  for (std::size_t i = 0, count = other.primitives_.size(); i < count; ++i) primitives_.push_back(other.primitives_[i]);
+}
+
+void DisplayList::append(const DisplayList& other, const Affine& map) {
+  const double meanScale = std::sqrt(std::abs(map.determinant()));
+  const std::size_t first = primitives_.size();
+  append(other);
+  for (std::size_t i = first; i < primitives_.size(); ++i) {
+    std::visit([&](auto& shape) { transform(shape, map); }, primitives_[i].shape);
+    for (double& dash : primitives_[i].pen.dashes) dash *= meanScale;
+  }
+}
+
+Box DisplayList::bounds() const {
+  Box all;
+  for (const Primitive& primitive : primitives_) {
+    const Box box = std::visit([](const auto& shape) { return boundsOf(shape); }, primitive.shape);
+    if (isFinite(box.size())) all.add(box);
+  }
+  return all;
+}
+
+}  // namespace zynhost::gfx
