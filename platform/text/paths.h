@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <platform/export.h>
+
+namespace zyn {
+
+/// A path as a user gave it, in UTF-8. A backslash is a character of a name like any other.
+ZYN_API std::filesystem::path toPath(std::wstring_view text);
+/// A path that the library put together, in which a backslash separates as a slash does.
+ZYN_API std::filesystem::path toBuiltPath(std::wstring_view text);
+ZYN_API std::wstring fromPath(const std::filesystem::path& path);
+
+}  // namespace zyn
