@@ -1,0 +1,33 @@
+#include <algorithm>
+
+#include <zyndb/extents.h>
+
+bool ZynDbExtents::isEmpty() const {
+  const ZynDbExtents empty;
+  return min_ == empty.min_ && max_ == empty.max_;
+}
+
+Plenk::ErrorStatus ZynDbExtents::set(const ZynGePoint3d& min, const ZynGePoint3d& max) {
+  *this = {min, max};
+  return Plenk::kOk;
+}
+
+void ZynDbExtents::addPoint(const ZynGePoint3d& point) {
+  min_ = {std::min(min_.x, point.x), std::min(min_.y, point.y), std::min(min_.z, point.z)};
+  max_ = {std::max(max_.x, point.x), std::max(max_.y, point.y), std::max(max_.z, point.z)};
+}
+
+void ZynDbExtents::addExt(const ZynDbExtents& other) {
+  if (other.isEmpty()) return;
+  for (const ZynGePoint3d& corner : {other.min_, other.max_}) addPoint(corner);
+}
+
+void ZynDbExtents::expandBy(const ZynGeVector3d& displacement) {
+  if (!isEmpty()) set(min_ + displacement, max_ + displacement);
+}
+
+void ZynDbExtents::transformBy(const ZynGeMatrix3d& matrix) {
+  if (isEmpty()) return;
+  min_.transformBy(matrix);
+  max_.transformBy(matrix);
+}

@@ -1,0 +1,16 @@
+#include <zyndb/object_id.h>
+
+constinit const ZynDbObjectId ZynDbObjectId::kNull;
+
+bool c4ObjIdIsEqualTo(unsigned long a, unsigned long b) { return a == b; }
+bool c4ObjIdNotEqualTo(unsigned long a, unsigned long b) { return a != b; }
+bool c4ObjIdIsLessThan(unsigned long a, unsigned long b) { return a < b; }
+bool c4ObjIdIsGreaterThan(unsigned long a, unsigned long b) { return a > b; }
+bool c4ObjIdLessThanOrEqual(unsigned long a, unsigned long b) { return a <= b; }
+bool c4ObjIdGreaterThanOrEqual(unsigned long a, unsigned long b) { return a >= b; }
+
+bool c5ObjIdIsEqualTo(const ZynDbStub* a, const ZynDbStub* b) { return ZynDbObjectId(a) == ZynDbObjectId(b); }
+bool c5ObjIdIsLessThan(const ZynDbStub* a, const ZynDbStub* b) { return ZynDbObjectId(a) < b; }
+bool c5ObjIdIsGreaterThan(const ZynDbStub* a, const ZynDbStub* b) { return ZynDbObjectId(a) > b; }
+bool c5ObjIdLessThanOrEqual(const ZynDbStub* a, const ZynDbStub* b) { return ZynDbObjectId(a) <= b; }
+bool c5ObjIdGreaterThanOrEqual(const ZynDbStub* a, const ZynDbStub* b) { return ZynDbObjectId(a) >= b; }

@@ -1,0 +1,3 @@
+#include <zyndb/subentity.h>
+
+constinit const ZynDbFullSubentPath kNullSubent;
