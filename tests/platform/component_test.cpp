@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <platform/component/bstr.h>
+#include <platform/component/class_factory.h>
 #include <platform/component/implements.h>
+#include <platform/component/variant.h>
 
 namespace {
 
@@ -45,6 +47,44 @@ TEST(Bstr, KeepsItsLengthAndTellsNullFromEmpty) {
   EXPECT_EQ(Bstr(withZero).view(), withZero);
   EXPECT_EQ(Bstr(static_cast<const wchar_t*>(nullptr)).get(), nullptr);
   EXPECT_STREQ(Bstr(L"").get(), L"");
+}
+
+TEST(Variant, EveryCopyKeepsItsObjectAlive) {
+  bool gone = false;
+  Variant value = Variant::ofDispatch(query<IFirst>(makeComponent<Both>(gone)).get());
+  Variant copy = value;
+  *value.put() = Variant::ofReal(2.5).detach();
+  EXPECT_FALSE(gone);
+  copy = value;
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(copy.get().dblVal, 2.5);
+}
+
+TEST(Variant, StringsCompareByCaseAndByTheirWholeLength) {
+  EXPECT_EQ(VarBstrCmp(nullptr, Bstr(L"").get()), VARCMP_EQ);
+  EXPECT_EQ(VarBstrCmp(Bstr(L"TAG").get(), Bstr(L"tag").get()), VARCMP_LT);
+  EXPECT_EQ(VarBstrCmp(Bstr(std::wstring_view(L"a\0b", 3)).get(), Bstr(L"a").get()), VARCMP_GT);
+}
+
+TEST(ClassFactory, MakesTheLatestClassThatIsStillRegistered) {
+  GUID classId;
+  EXPECT_EQ(CLSIDFromString(L"22222222-0000-0000-0000-00000000000A", &classId), E_INVALIDARG);
+  ASSERT_EQ(CLSIDFromString(L"{22222222-0000-0000-0000-00000000000A}", &classId), S_OK);
+
+  bool gone = false;
+  Ref<ISecond> object;
+  {
+    const ClassRegistration both("22222222-0000-0000-0000-00000000000A"_guid,
+                                 [&gone] { return query<IUnknown>(makeComponent<Both>(gone)); });
+    {
+      const ClassRegistration later(classId, [] { return makeComponent<Component<IFirst>>(); });
+      EXPECT_EQ(createInstance(classId, object.put()), E_NOINTERFACE);
+    }
+    EXPECT_EQ(createInstance(classId, object.put()), S_OK);
+    EXPECT_TRUE(object && !gone);
+  }
+  EXPECT_EQ(createInstance(classId, object.put()), REGDB_E_CLASSNOTREG);
+  EXPECT_TRUE(!object && gone);
 }
 
 }  // namespace
