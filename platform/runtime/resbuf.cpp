@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <new>
 
 #include <platform/runtime/resbuf.h>
@@ -24,6 +26,9 @@ constexpr CodeRange kCodeRanges[] = {
     {410, 419, kResValString}, {1004, 1004, kResValBinary}, {999, 1009, kResValString}, {1010, 1013, kResValPoint3d},
     {1038, 1059, kResValReal}, {1060, 1070, kResValShort},  {1071, 1071, kResValLong},  {0, 4999, kResValNone},
 };
+
+/// These are kinds of their own, and carry a string all the same.
+constexpr int kOtherStringCodes[] = {5020, -4};
 
 /// Makes `block` point to a copy of its first `count` elements.
 template <class T>
@@ -63,7 +68,8 @@ int groupCodeValueType(int code) {
 namespace zyn {
 
 bool carriesString(int code) {
-  return groupCodeValueType(code) == kResValString || code == kResTypeName || code == kResOperator;
+  return groupCodeValueType(code) == kResValString ||
+         std::count(std::begin(kOtherStringCodes), std::end(kOtherStringCodes), code) != 0;
 }
 
 ResbufList::~ResbufList() {

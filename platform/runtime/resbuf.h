@@ -17,9 +17,6 @@ inline constexpr int kResValBinary = 1004;
 /// These two enclose a nested list and have no value.
 inline constexpr int kResListBegin = 5016;
 inline constexpr int kResListEnd = 5017;
-/// These two are kinds of their own, and carry a string.
-inline constexpr int kResTypeName = 5020;
-inline constexpr int kResOperator = -4;
 
 struct ResBinary {
   std::int16_t length;
@@ -50,7 +47,7 @@ ZYN_API int groupCodeValueType(int code);
 
 namespace zyn {
 
-/// Whether a node of this code keeps its value in `string`.
+/// Whether a node of this code keeps its value in `string`: one of the kind `kResValString`, and 5020 and -4.
 ZYN_API bool carriesString(int code);
 
 /// Owns a result-buffer list, with its strings and chunks. Library and host both make and free their lists with it.

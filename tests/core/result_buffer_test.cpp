@@ -37,7 +37,7 @@ TEST(ResultBuffer, ABuiltListHoldsItsOwnCopyOfEveryKindOfValue) {
   const double point[] = {1, 2, 3};
   const long name[] = {1L << 40, 5};
   const zyn::ResbufList list(zynutBuildList(1, text.c_str(), 10, point, kResListBegin, 70, -7, kResListEnd, 40, 2.5,
-                                            1071, 100000, 330, name, 1004, &chunk, -4, L"<OR", 2, nullptr, 5000, 70));
+                                            1071, 100000, 330, name, 1004, &chunk, -4, L"other", 2, nullptr, 5000, 70));
   text[0] = bytes[2] = '?';
 
   std::vector<int> codes;
@@ -54,7 +54,7 @@ TEST(ResultBuffer, ABuiltListHoldsItsOwnCopyOfEveryKindOfValue) {
   EXPECT_EQ(values[6].int32, 100000);
   EXPECT_THAT(values[7].name, ElementsAre(1L << 40, 5));
   EXPECT_EQ(std::string(values[8].binary.bytes, values[8].binary.length), std::string("a\0b", 3));
-  EXPECT_STREQ(values[9].string, L"<OR");
+  EXPECT_STREQ(values[9].string, L"other");
   EXPECT_EQ(values[10].string, nullptr);
 }
 
