@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "host/geometry/ellipse.h"
+
 namespace zynhost::geo {
 namespace {
 
@@ -11,6 +13,13 @@ constexpr double kLeastBulge = 1e-8;
 constexpr std::array<Vec2, 4> kQuadrants{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 
 }  // namespace
+
+Arc::Arc(Vec2 center, double radius, AngleRange angles)
+    : center_(center),
+      radius_(std::abs(radius)),
+      angles_(angles),
+      toStart_(direction(angles.start)),
+      toEnd_(angles.full() ? toStart_ : direction(angles.at(1))) {}
 
 std::optional<Arc> Arc::through(Vec2 start, Vec2 passed, Vec2 end) {
   const Vec2 first = passed - start;
@@ -28,14 +37,23 @@ std::optional<Arc> Arc::bulging(Vec2 start, Vec2 end, double bulge) {
   return Arc(start + toCenter, norm(toCenter), angleOf(-toCenter), 4 * std::atan(bulge));
 }
 
-double Arc::closestParam(Vec2 target) const { return angles_.nearestParam(angleOf((target - center_) * radius_)); }
+bool Arc::spans(Vec2 outward) const {
+  if (closed()) return true;
+  const bool afterStart = cross(toStart_, outward) * sweep() >= 0;
+  const bool beforeEnd = cross(outward, toEnd_) * sweep() >= 0;
+  if (std::abs(sweep()) > kPi) return afterStart || beforeEnd;
+  // The two tests alone would let an arc without sweep span the opposite direction as well.
+  return afterStart && beforeEnd && (std::abs(sweep()) > kPi / 2 || dot(toStart_, outward) >= 0);
+}
+
+double Arc::closestParam(Vec2 target) const { return angles_.nearestParam(angleOf(target - center_)); }
 
 Box Arc::bounds() const {
   Box box;
   box.add(start());
   box.add(end());
   for (const Vec2 quadrant : kQuadrants) {
-    if (angles_.contains(angleOf(quadrant))) box.add(center_ + quadrant * radius_);
+    if (spans(quadrant)) box.add(center_ + quadrant * radius_);
   }
   return box;
 }
@@ -62,8 +80,8 @@ CurvePtr Arc::extended(double length) const {
 }
 
 CurvePtr Arc::transformed(const Affine& map) const {
-  if (!map.isSimilarity()) return nullptr;
-  const double startAngle = angleOf(map.vector(direction(angles_.start)));
+  if (!map.isSimilarity()) return shared(Ellipse::imageOfUnitArc(map * frame(), angles_));
+  const double startAngle = angleOf(map.vector(toStart_));
   return shared(Arc(map.point(center_), radius_ * map.scale(), startAngle, map.mirrors() ? -sweep() : sweep()));
 }
 

@@ -16,7 +16,7 @@ class Arc final : public Curve {
 
   /// A positive sweep runs counter-clockwise.
   Arc(Vec2 center, double radius, double startAngle, double sweep) : Arc(center, radius, {startAngle, sweep}) {}
-  Arc(Vec2 center, double radius, AngleRange angles) : center_(center), radius_(radius), angles_(angles) {}
+  Arc(Vec2 center, double radius, AngleRange angles);
 
   /// Counter-clockwise from angle 0.
   static Arc circle(Vec2 center, double radius) { return {center, radius, 0, kTwoPi}; }
@@ -30,13 +30,17 @@ class Arc final : public Curve {
   AngleRange angles() const { return angles_; }
   double startAngle() const { return angles_.start; }
   double sweep() const { return angles_.sweep; }
+  /// The map that takes the unit circle to this arc's circle.
+  Affine frame() const { return {{radius_, 0}, {0, radius_}, center_}; }
+  /// Whether a ray from the centre in this direction hits the arc.
+  bool spans(Vec2 outward) const;
 
   Kind kind() const override { return kKind; }
   Vec2 point(double t) const override { return center_ + spoke(t); }
   Vec2 derivative(double t) const override { return leftOf(spoke(t)) * sweep(); }
   Vec2 secondDerivative(double t) const override { return spoke(t) * -(sweep() * sweep()); }
   bool closed() const override { return angles_.full(); }
-  double lengthTo(double t) const override { return t * std::abs(radius_ * sweep()); }
+  double lengthTo(double t) const override { return t * radius_ * std::abs(sweep()); }
   double paramAtLength(double length) const override { return fraction(length, lengthTo(1)); }
   Box bounds() const override;
   std::vector<Vec2> grips() const override;
@@ -49,11 +53,14 @@ class Arc final : public Curve {
  private:
   double closestParam(Vec2 target) const override;
   CurvePtr part(double from, double to) const override { return shared(Arc(center_, radius_, angles_.part(from, to))); }
-  Vec2 spoke(double t) const { return direction(angles_.at(t)) * radius_; }
+  Vec2 spoke(double t) const { return (t == 0 ? toStart_ : t == 1 ? toEnd_ : direction(angles_.at(t))) * radius_; }
 
   Vec2 center_;
   double radius_;
   AngleRange angles_;
+  /// Unit vectors from the centre, kept because most questions need no other trigonometry.
+  Vec2 toStart_;
+  Vec2 toEnd_;
 };
 
 }  // namespace zynhost::geo

@@ -16,6 +16,17 @@ struct Box {
 
   bool empty() const { return max.x < min.x || max.y < min.y; }
   Vec2 size() const { return max - min; }
+  /// Whether the two have a point in common.
+  bool meets(const Box& other) const {
+    return std::max(min.x, other.min.x) <= std::min(max.x, other.max.x) &&
+           std::max(min.y, other.min.y) <= std::min(max.y, other.max.y);
+  }
+  /// 0 for a point inside.
+  double distanceTo(Vec2 point) const {
+    return norm(
+        Vec2{std::max({min.x - point.x, point.x - max.x, 0.0}), std::max({min.y - point.y, point.y - max.y, 0.0})});
+  }
+  Box grown(double margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
 
   void add(Vec2 point) {
     min = {std::min(min.x, point.x), std::min(min.y, point.y)};

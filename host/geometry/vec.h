@@ -57,6 +57,7 @@ struct Vec3 {
 };
 
 constexpr Vec3 lifted(Vec2 a, double z = 0) { return {a.x, a.y, z}; }
+constexpr Vec3 mix(Vec3 a, Vec3 b, double share) { return a * (1 - share) + b * share; }
 constexpr double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline double norm(Vec3 a) { return std::sqrt(dot(a, a)); }
 inline double distance(Vec3 a, Vec3 b) { return norm(a - b); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "host/geometry/curve.h"
+
+namespace zynhost::geo {
+
+/// With `kBoth`, segments and the ends of open polylines go on without end, and arcs close; rays and splines stay.
+enum class Extension { kNone, kBoth };
+
+/// The points that two curves have in common, each once, in no particular order.
+///
+/// Curves that come within the equal-point tolerance of each other touch, and a tangency is one point. A stretch on
+/// which the curves coincide gives none, apart from the vertices at which a polyline's other segments meet it.
+std::vector<Vec2> intersections(const Curve& first, const Curve& second, Extension extension = Extension::kNone);
+
+}  // namespace zynhost::geo
