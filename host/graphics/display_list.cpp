@@ -1,10 +1,11 @@
 #include "host/graphics/display_list.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "host/geometry/arc.h"
+#include "host/geometry/polyline.h"
 #include "host/geometry/segment.h"
+#include "host/graphics/wide_polyline.h"
 
 namespace zynhost::gfx {
 namespace {
@@ -17,20 +18,16 @@ using geo::Vec2;
 void transform(Stroke& stroke, const Affine& map) { stroke.curve = stroke.curve->transformed(map); }
 
 void transform(Fill& fill, const Affine& map) {
-  for (Loop& loop : fill.loops) {
-    for (CurvePtr& curve : loop) curve = curve->transformed(map);
-  }
+  for (Loop& loop : fill.loops) loop = transformed(loop, map);
 }
 
 void transform(TextRun& run, const Affine& map) { run.placement = map * run.placement; }
 
-Box boundsOf(const Stroke& stroke) { return stroke.curve->bounds(); }
+Box boundsOf(const Stroke& stroke) { return isBounded(stroke.curve) ? stroke.curve->bounds() : Box{}; }
 
 Box boundsOf(const Fill& fill) {
   Box box;
-  for (const Loop& loop : fill.loops) {
-    for (const CurvePtr& curve : loop) box.add(curve->bounds());
-  }
+  for (const Loop& loop : fill.loops) box.add(gfx::boundsOf(loop));
   return box;
 }
 
@@ -38,16 +35,14 @@ Box boundsOf(const TextRun& run) { return run.bounds(); }
 
 }  // namespace
 
-Loop polygon(const std::vector<Vec2>& corners) {
-  Loop loop;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    loop.push_back(geo::shared(geo::Segment(corners[i], corners[(i + 1) % corners.size()])));
-  }
-  return loop;
-}
-
 void DisplayList::addCurve(CurvePtr curve) {
-  if (curve) add(Stroke{std::move(curve)});
+  if (!curve) return;
+  const auto* polyline = curve->as<geo::Polyline>();
+  if (!polyline || !hasWidth(*polyline)) return add(Stroke{std::move(curve)});
+
+  WidePolyline wide = widened(*polyline, pen_.dashes);
+  addFill({.loops = std::move(wide.areas), .united = true});
+  for (CurvePtr& line : wide.lines) add(Stroke{std::move(line)});
 }
 
 void DisplayList::addLine(Vec2 start, Vec2 end) { addCurve(geo::shared(geo::Segment(start, end))); }
@@ -85,12 +80,11 @@ void DisplayList::append(const DisplayList& other) {
 }
 
 void DisplayList::append(const DisplayList& other, const Affine& map) {
-  const double meanScale = std::sqrt(std::abs(map.determinant()));
   const std::size_t first = primitives_.size();
   append(other);
   for (std::size_t i = first; i < primitives_.size(); ++i) {
     std::visit([&](auto& shape) { transform(shape, map); }, primitives_[i].shape);
-    for (double& dash : primitives_[i].pen.dashes) dash *= meanScale;
+    for (double& dash : primitives_[i].pen.dashes) dash *= map.scale();
   }
 }
 

@@ -9,6 +9,8 @@
 #include "host/geometry/box.h"
 #include "host/geometry/curve.h"
 #include "host/geometry/vec.h"
+#include "host/graphics/dashes.h"
+#include "host/graphics/loops.h"
 #include "host/graphics/text_layout.h"
 
 namespace zynhost::gfx {
@@ -19,16 +21,11 @@ struct Pen {
   std::uint32_t rgb = 0;
   /// In millimetres on the paper; zero is the thinnest line.
   double width = 0;
-  /// In drawing units: a positive length is drawn, a negative one is left out, and zero is a dot. None is continuous.
-  std::vector<double> dashes;
+  /// In drawing units.
+  Dashes dashes;
 
   friend bool operator==(const Pen&, const Pen&) = default;
 };
-
-/// Curves that follow each other round an area. Any gap between them, the last one too, is closed by a straight line.
-using Loop = std::vector<geo::CurvePtr>;
-
-Loop polygon(const std::vector<geo::Vec2>& corners);
 
 struct Stroke {
   geo::CurvePtr curve;
@@ -39,6 +36,8 @@ struct Fill {
   std::vector<Loop> loops;
   /// In the paper's colour instead of the pen's, to hide what was drawn before.
   bool blank = false;
+  /// The area inside any of the loops instead. They must all run the same way round.
+  bool united = false;
 };
 
 using Shape = std::variant<Stroke, Fill, TextRun>;
@@ -58,7 +57,7 @@ class DisplayList {
   const Pen& pen() const { return pen_; }
   void setPen(Pen pen) { pen_ = std::move(pen); }
 
-  /// A null curve adds nothing.
+  /// A null curve adds nothing, and a polyline's wide segments become a fill.
   void addCurve(geo::CurvePtr curve);
   void addLine(geo::Vec2 start, geo::Vec2 end);
   /// One line from each point to the next.

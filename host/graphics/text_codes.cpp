@@ -1,8 +1,9 @@
 #include "host/graphics/text_codes.h"
 
-#include <charconv>
 #include <cstddef>
 #include <optional>
+
+#include <platform/text/numbers.h>
 
 #include "host/geometry/vec.h"
 
@@ -29,21 +30,13 @@ wchar_t takeCharacter(std::wstring_view& rest) {
   return character;
 }
 
-std::optional<double> parseNumber(std::wstring_view text) {
-  const std::string digits(text.begin(), text.end());
-  double value = 0;
-  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
-
 /// Takes the code with this name from the front, and keeps its number unless an earlier one is there.
 bool takeCode(std::wstring_view& rest, std::wstring_view name, std::optional<double>& first) {
   constexpr std::size_t kLongestNumber = 32;
   if (!rest.starts_with(name)) return false;
   const std::size_t length = rest.substr(name.size(), kLongestNumber).find(L';');
   if (length == std::wstring_view::npos) return false;
-  const std::optional<double> number = parseNumber(rest.substr(name.size(), length));
+  const std::optional<double> number = zyn::parseReal(rest.substr(name.size(), length));
   if (!number) return false;
   if (!first) first = number;
   rest.remove_prefix(name.size() + length + 1);

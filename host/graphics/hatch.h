@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/geometry/segment.h"
+#include "host/graphics/loops.h"
+#include "host/graphics/pattern_file.h"
+
+namespace zynhost::gfx {
+
+inline constexpr std::uint32_t kMostHatchLines = 100'000;
+
+/// A pattern over the even-odd area of some loops, which `loopsForStyle` has chosen.
+struct Hatch {
+  std::vector<Loop> loops;
+  HatchPattern pattern;
+  /// The pattern turns and grows about the drawing's origin, so that neighbouring hatches line up.
+  double angle = 0;
+  double scale = 1;
+
+  /// The pattern's lines over the extents of the loops, where each dash counts as a line; worked out without making
+  /// them. A count beyond the type, or one that has no meaning (a scale of zero), is the type's largest value.
+  std::uint32_t lineCount() const;
+  /// The lines and dashes, clipped to the area; a dot has no length. None when the count is above `kMostHatchLines`.
+  std::vector<geo::Segment> lines() const;
+};
+
+}  // namespace zynhost::gfx

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "host/geometry/affine.h"
+#include "host/geometry/box.h"
+#include "host/geometry/curve.h"
+#include "host/geometry/vec.h"
+
+namespace zynhost::gfx {
+
+/// Curves that follow each other round an area. Any gap between them, the last one too, is closed by a straight line.
+using Loop = std::vector<geo::CurvePtr>;
+
+Loop polygon(const std::vector<geo::Vec2>& corners);
+/// Joins curves in any order and direction, end to nearest end, into as many loops as they make. Curves without bounds
+/// are left out.
+std::vector<Loop> loopsOf(const std::vector<geo::CurvePtr>& curves);
+
+/// False for a ray, and for a curve that holds a number which is not finite.
+bool isBounded(const geo::CurvePtr& curve);
+geo::Box boundsOf(const Loop& loop);
+Loop transformed(Loop loop, const geo::Affine& map);
+
+/// Which of the areas within areas a hatch covers. The values are the hatches' own.
+enum class HatchStyle {
+  /// Every second one, going inwards.
+  kNormal,
+  /// Only the outermost, up to the first islands.
+  kOuter,
+  /// All of them, as if there were no islands.
+  kIgnore,
+};
+
+/// The loops whose even-odd area is what the style covers. An unknown style counts as normal.
+std::vector<Loop> loopsForStyle(const std::vector<Loop>& loops, HatchStyle style);
+
+}  // namespace zynhost::gfx

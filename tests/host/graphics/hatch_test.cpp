@@ -1,0 +1,131 @@
+#include "host/graphics/hatch.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/geometry/arc.h"
+#include "host/geometry/ellipse.h"
+#include "host/geometry/polyline.h"
+#include "tests/host/graphics/near.h"
+
+namespace zynhost::gfx {
+namespace {
+
+using geo::Affine;
+using geo::Arc;
+using geo::kPi;
+using geo::Segment;
+using geo::Vec2;
+using testing::ElementsAre;
+
+Loop rectangle(Vec2 min, Vec2 max) { return polygon({min, {max.x, min.y}, max, {min.x, max.y}}); }
+Loop circle(Vec2 center, double radius) { return {shared(Arc::circle(center, radius))}; }
+HatchPattern everyUnit(Dashes dashes = {}, double stagger = 0) { return {{0, {}, {stagger, 1}, std::move(dashes)}}; }
+
+double totalLength(const Hatch& hatch) {
+  double length = 0;
+  for (const Segment& line : hatch.lines()) length += line.length();
+  return length;
+}
+
+std::vector<Vec2> endsOf(const Hatch& hatch) {
+  std::vector<Vec2> ends;
+  for (const Segment& line : hatch.lines()) ends.insert(ends.end(), {line.start(), line.end()});
+  return ends;
+}
+
+TEST(Hatch, LinesThroughCornersAndAlongTangentsKeepInsideAndOutsideApart) {
+  struct Case {
+    const char* name;
+    std::vector<Loop> loops;
+    double length;
+    /// What runs along the boundary itself may or may not be drawn.
+    double alongEdges = 0;
+  };
+  const Loop plate = rectangle({-5, -3}, {5, 3});
+  const geo::CurvePtr slot = shared(geo::Polyline({{{-1, -1}}, {{1, -1}, 1}, {{1, 1}}, {{-1, 1}, 1}}, true));
+  const geo::CurvePtr steps = shared(geo::Polyline(
+      {{{0, 0}}, {{6, 0}}, {{6, 2}}, {{5, 2}}, {{5, 2.5}}, {{4, 2.5}}, {{4, 3.2}, 0.3}, {{2, 3.2}}, {{2, 2}}, {{0, 2}}},
+      true));
+  const Case cases[] = {
+      {"diamond", {polygon({{0, -2}, {2, 0}, {0, 2}, {-2, 0}})}, 2 + 4 + 2},
+      {"notch", {polygon({{0, 0}, {4, 0}, {4, 3}, {2, 1}, {0, 3}})}, 4 + 2},
+      {"disc", {circle({0, 0}, 2)}, 4 + 4 * std::sqrt(3)},
+      {"tangent hole", {plate, circle({0, 0}, 1)}, 50 - 2},
+      {"diamond hole", {plate, polygon({{0, -1}, {1, 0}, {0, 1}, {-1, 0}})}, 50 - 2},
+      {"ellipse", {{shared(geo::Ellipse({0, 0}, {0, 2}, 6))}}, 12 + 12 * std::sqrt(3)},
+      {"slot", {{slot}}, 4},
+      {"spline", {{slot->transformed(Affine::scaling(4, 2))}}, 16 + 2 * (8 + 4 * std::sqrt(3))},
+      {"steps", {{steps}}, 6 + 3 + 2, 3},
+      {"steps as a spline", {{steps->transformed(Affine::scaling(2, 1))}}, 2 * (6 + 3 + 2), 2 * 3},
+      {"arc and a gap", {{shared(Arc({0, 0}, 2, -kPi / 2, kPi))}}, 2 + 2 * std::sqrt(3)},
+  };
+  for (const Case& one : cases) {
+    for (const auto& [angle, scale] : {std::pair{0.0, 1.0}, {kPi / 4, 0.01}, {2.0, 1000.0}}) {
+      for (const Vec2 place : {Vec2{}, Vec2{1e6, -1e6}}) {
+        SCOPED_TRACE(testing::Message() << one.name << ", scale " << scale << ", at " << place.x);
+        Hatch hatch{.pattern = everyUnit(), .angle = angle, .scale = scale};
+        const Affine map = Affine::rotation(angle) * Affine::translation(place) * Affine::scaling(scale, scale);
+        for (const Loop& loop : one.loops) hatch.loops.push_back(transformed(loop, map));
+        EXPECT_NEAR(totalLength(hatch) / scale, one.length + one.alongEdges / 2, one.alongEdges / 2 + 1e-3);
+      }
+    }
+  }
+}
+
+TEST(Hatch, DashesStaggerFromLineToLineAndAreCutAtTheBoundary) {
+  const Hatch hatch{{rectangle({1, 0.5}, {7, 2.5})}, everyUnit({2, -1, 0, -1}, 1.5)};
+
+  EXPECT_THAT(endsOf(hatch),
+              ElementsAre(IsAt(1.5, 1), IsAt(3.5, 1), IsAt(4.5, 1), IsAt(4.5, 1), IsAt(5.5, 1), IsAt(7, 1), IsAt(2, 2),
+                          IsAt(2, 2), IsAt(3, 2), IsAt(5, 2), IsAt(6, 2), IsAt(6, 2)));
+}
+
+TEST(Hatch, TheFamilysOriginTurnsAndGrowsWithThePattern) {
+  const Hatch hatch{{rectangle({0, 0}, {5, 1})}, {{0, {0, 0.5}, {0, -2}}}, kPi / 2, 2};
+
+  EXPECT_THAT(endsOf(hatch), ElementsAre(IsAt(3, 0), IsAt(3, 1)));
+}
+
+TEST(Hatch, TheStyleDecidesWhichIslandsCount) {
+  // The middle loop touches the outer one, and the last stands apart.
+  const std::vector<Loop> loops = {rectangle({3, 0.8}, {4, 1.2}), rectangle({0, 0.5}, {10, 1.5}),
+                                   rectangle({2, 0.5}, {6, 1.4}), rectangle({20, 0.5}, {22, 1.5})};
+  for (const auto& [style, length] :
+       {std::pair{HatchStyle::kNormal, 9}, {HatchStyle::kOuter, 8}, {HatchStyle::kIgnore, 12}}) {
+    EXPECT_NEAR(totalLength({loopsForStyle(loops, style), everyUnit()}), length, 1e-9);
+  }
+}
+
+TEST(Hatch, JoinsCurvesOfAnyOrderAndDirectionIntoLoops) {
+  const std::vector<Loop> loops =
+      loopsOf({shared(Segment({0, -1}, {4, -1})), shared(Arc::circle({2, 0}, 0.5)), shared(Segment({0, -1}, {0, 1})),
+               shared(Segment({0, 1}, {4, 1})), shared(Arc({4, 0}, 1, kPi / 2, -kPi))});
+
+  EXPECT_EQ(loops.size(), 2U);
+  EXPECT_THAT(endsOf({loops, everyUnit()}), ElementsAre(IsAt(0, 0), IsAt(1.5, 0), IsAt(2.5, 0), IsAt(5, 0)));
+}
+
+TEST(Hatch, CountsItsLinesWithoutMakingThemAndMakesNoneWhenThereAreTooMany) {
+  constexpr std::uint32_t kUncountable = std::numeric_limits<std::uint32_t>::max();
+  const std::vector<Loop> square = {rectangle({0, 0}, {100, 100})};
+  EXPECT_EQ((Hatch{square, everyUnit()}.lineCount()), 99U);
+  EXPECT_EQ((Hatch{square, everyUnit({3, -2})}.lineCount()), 99U * 20);
+  EXPECT_EQ((Hatch{{}, everyUnit()}.lineCount()), 0U);
+  EXPECT_EQ((Hatch{{rectangle({0, 0.5}, {1, 100001.5})}, everyUnit()}.lineCount()), kMostHatchLines + 1);
+
+  for (const Hatch& hatch : {Hatch{square, everyUnit(), 0, 1e-300}, Hatch{square, everyUnit(), 0, 0},
+                             Hatch{square, everyUnit(), NAN, 1}, Hatch{square, everyUnit({1e-12, -1e-12})}}) {
+    EXPECT_EQ(hatch.lineCount(), kUncountable);
+    EXPECT_TRUE(hatch.lines().empty());
+  }
+}
+
+}  // namespace
+}  // namespace zynhost::gfx
