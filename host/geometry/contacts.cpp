@@ -11,7 +11,8 @@ void Contacts::add(const Contact& contact) {
 }
 
 void Contacts::addEnd(Vec2 end, double gap, double slope) {
-  add({end, gap <= kRoundingNoise ? Contact::kEnd : Contact::kEndNearby, slope, gap});
+  const Contact::Kind exact = std::abs(slope) <= kRoundingNoise ? Contact::kTangentEnd : Contact::kEnd;
+  add({end, gap <= kRoundingNoise ? exact : Contact::kEndNearby, slope, gap});
 }
 
 std::vector<Vec2> Contacts::points() {
@@ -32,10 +33,11 @@ std::vector<Vec2> Contacts::points() {
 bool Contacts::oneMeeting(const Contact& better, const Contact& other) const {
   // Curves that meet at an angle have parted after this many tolerances, divided by the sine of the angle.
   constexpr double kParted = 16 * kEqualPoint;
+  const double slope = std::max(std::abs(better.slope), std::abs(other.slope));
+  if (std::abs(better.point.x - other.point.x) * slope > kParted) return false;
   const double apart = distance(better.point, other.point);
   if (apart <= kEqualPoint) return true;
-  if (other.kind == Contact::kClosedForm) return false;
-  if (apart * std::max(std::abs(better.slope), std::abs(other.slope)) > kParted) return false;
+  if (other.kind == Contact::kClosedForm || apart * slope > kParted) return false;
 
   const auto togetherAt = [&](double share) {
     const Vec2 foot = footOn(first_, lerp(better.point, other.point, share)).point;

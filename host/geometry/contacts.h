@@ -16,6 +16,8 @@ struct Contact {
     /// On a stretch where the curves coincide: it silences its neighbours, and is no result itself.
     kOverlap,
     kClosedForm,
+    /// The end of a piece, exactly on the other curve and along it.
+    kTangentEnd,
     /// The curves also bend alike, and cross as they touch.
     kFlatTangency,
     kTangency,

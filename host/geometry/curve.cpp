@@ -5,11 +5,16 @@
 
 namespace zynhost::geo {
 
+namespace {
+
+/// There is a ceiling, so that no tolerance exhausts the memory.
 int chordCount(double bend, double tolerance) {
   constexpr double kMostChords = 1 << 16;
   const double count = std::ceil(std::sqrt(bend / (8 * tolerance)));
   return count > 1 ? static_cast<int>(std::min(count, kMostChords)) : 1;
 }
+
+}  // namespace
 
 std::vector<Vec2> Curve::evenChords(double bend, double tolerance, int leastCount) const {
   const int count = std::max(chordCount(bend, tolerance), leastCount);

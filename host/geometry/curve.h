@@ -92,10 +92,6 @@ class Curve {
   virtual CurvePtr part(double from, double to) const = 0;
 };
 
-/// How many equal steps over a parameter range of 1 keep their chords within `tolerance` of a curve whose second
-/// derivative is never longer than `bend`. There is a ceiling, so that no tolerance exhausts the memory.
-int chordCount(double bend, double tolerance);
-
 /// Moves a curve value to where it can be shared.
 template <class Shape>
 std::shared_ptr<const Shape> shared(Shape shape) {

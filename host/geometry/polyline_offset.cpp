@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <set>
 #include <utility>
@@ -14,7 +15,23 @@ namespace zynhost::geo {
 namespace {
 
 using Vertex = Polyline::Vertex;
-constexpr std::size_t kNone = -1;
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+/// The urgency of a link that is lost whatever becomes of its length.
+constexpr double kLost = -1;
+
+/// The parallel of a segment, or the arc round a corner, of which the stretch between two parameters is in use.
+struct Link {
+  /// Null once it is dropped.
+  CurvePtr curve;
+  /// The bulge and the widths of the whole curve.
+  Vertex shape;
+  double from = 0;
+  double to = 1;
+  std::size_t previous = kNone;
+  std::size_t next = kNone;
+  /// Its place in the queue of vanishing links.
+  double urgency = 0;
+};
 
 /// The parameter of a point's foot on the whole line or circle of a segment; on a circle, the one nearest to `near`.
 double carrierParam(const Curve& curve, Vec2 point, double near) {
@@ -23,26 +40,39 @@ double carrierParam(const Curve& curve, Vec2 point, double near) {
   return near + turnBetween(arc.point(near) - arc.center(), point - arc.center()) / arc.sweep();
 }
 
-/// The parallel of one segment, of which the stretch between two parameters is in use.
-struct Link {
-  std::size_t segment;
-  CurvePtr curve;
-  /// Whether it still follows the segment that it followed in the source.
-  bool keepsNeighbour;
-  double from = 0;
-  double to = 1;
-  /// The turn of the arc that leads on to the next link, where the two cannot meet.
-  double bridge = 0;
-  std::size_t previous = kNone;
-  std::size_t next = kNone;
-  /// Its place in the queue of vanishing links.
-  double urgency = 0;
-};
+/// Where two segments meet when both go on without end; of two such points, the one nearer to them and their gap.
+std::optional<Vec2> meeting(const Curve& first, const Curve& second) {
+  const Vec2 gap = lerp(first.end(), second.start(), 0.5);
+  const double onFirst = carrierParam(first, gap, 1);
+  const double onSecond = carrierParam(second, gap, 0);
+  const bool runsOn = distance(first.point(onFirst), second.point(onSecond)) <= kRoundingNoise &&
+                      dot(first.derivative(onFirst), second.derivative(onSecond)) > 0;
+  if (runsOn) return first.point(onFirst);
+  const auto remoteness = [&](Vec2 point) {
+    return distance(point, gap) + std::min(first.closest(point).distance, second.closest(point).distance);
+  };
+  std::optional<Vec2> nearest;
+  for (const Vec2 point : intersections(first, second, Extension::kBoth)) {
+    if (!nearest || remoteness(point) < remoteness(*nearest)) nearest = point;
+  }
+  return nearest;
+}
+
+/// The arc round the corner between two segments; null when the offset lies on the corner's inside.
+CurvePtr roundCorner(const Curve& before, const Curve& after, double offset) {
+  const Vec2 in = unit(before.derivative(1));
+  const Vec2 out = unit(after.derivative(0));
+  const double turn = distance(in, -out) <= kEqualPoint ? std::copysign(kPi, -offset) : turnBetween(in, out);
+  if (!(turn * offset < -kEqualPoint)) return nullptr;
+  return shared(Arc(after.start(), std::abs(offset), angleOf(leftOf(in) * offset), turn));
+}
 
 class Chain {
  public:
   Chain(const Polyline& source, double distance) : source_(source), distance_(distance) {
     makeLinks();
+    for (std::size_t i = 1; i < links_.size(); ++i) connect(i - 1, i);
+    if (source_.closed() && !links_.empty()) connect(links_.size() - 1, 0);
     for (std::size_t i = 0; i < links_.size(); ++i) joinToNext(i);
     while (!vanishing_.empty()) drop(vanishing_.begin()->second);
     if (disturbed_ && !source_.closed()) trimEnds();
@@ -50,59 +80,42 @@ class Chain {
 
   std::vector<Vertex> vertices() const {
     std::vector<Vertex> result;
-    const Link* last = nullptr;
+    Vec2 end;
     for (const Link& link : links_) {
       if (!link.curve) continue;
-      const Vertex& shape = source_.vertices()[link.segment];
-      result.push_back({link.curve->point(link.from), bulgeOfPart(shape.bulge, link.to - link.from), shape.startWidth,
-                        shape.endWidth});
-      if (link.bridge != 0) {
-        result.push_back({link.curve->end(), std::tan(link.bridge / 4), shape.endWidth, shape.endWidth});
-      }
-      last = &link;
+      result.push_back({link.curve->point(link.from), bulgeOfPart(link.shape.bulge, link.to - link.from),
+                        link.shape.startWidth, link.shape.endWidth});
+      end = link.curve->point(link.to);
     }
-    if (!last || (disturbed_ && !anyLinkClear())) return {};
-    const double width = result.back().endWidth;
-    if (!source_.closed()) result.push_back({last->curve->point(last->to), 0, width, width});
+    if (result.empty() || (disturbed_ && !anyLinkClear())) return {};
+    if (!source_.closed()) result.push_back({end, 0, result.back().endWidth, result.back().endWidth});
     return result.size() < 2 ? std::vector<Vertex>{} : result;
   }
 
  private:
   void makeLinks() {
-    bool unbroken = true;
+    std::vector<std::pair<std::size_t, CurvePtr>> parallels;
     for (std::size_t i = 0; i < source_.segmentCount(); ++i) {
-      if (source_.segment(i).length() <= kRoundingNoise) continue;
-      CurvePtr curve = source_.segment(i).offset(distance_);
-      const bool exists = curve != nullptr;
-      if (exists) links_.push_back({i, std::move(curve), unbroken});
-      unbroken = exists;
-      disturbed_ = disturbed_ || !exists;
+      if (source_.segment(i).length() > kRoundingNoise) parallels.emplace_back(i, source_.segment(i).offset(distance_));
     }
-    if (links_.empty()) return;
-    links_.front().keepsNeighbour = links_.front().keepsNeighbour && unbroken;
-    for (std::size_t i = 1; i < links_.size(); ++i) connect(i - 1, i);
-    if (source_.closed()) connect(links_.size() - 1, 0);
+    for (std::size_t i = 0; i < parallels.size(); ++i) {
+      const auto& [index, parallel] = parallels[i];
+      const Vertex& shape = source_.vertices()[index];
+      if (parallel) links_.push_back({parallel, shape});
+      disturbed_ = disturbed_ || !parallel;
+      if (i + 1 == parallels.size() && !source_.closed()) break;
+
+      const auto& [nextIndex, nextParallel] = parallels[(i + 1) % parallels.size()];
+      if (parallel && nextParallel && meeting(*parallel, *nextParallel)) continue;
+      if (const CurvePtr round = roundCorner(source_.segment(index), source_.segment(nextIndex), distance_)) {
+        links_.push_back({round, {{}, std::tan(round->as<Arc>()->sweep() / 4), shape.endWidth, shape.endWidth}});
+      }
+    }
   }
 
   void connect(std::size_t previous, std::size_t next) {
     if (previous != kNone) links_[previous].next = next;
     if (next != kNone) links_[next].previous = previous;
-  }
-
-  /// Where two links meet when both go on without end; of two such points, the one nearer to the gap.
-  static std::optional<Vec2> meeting(const Curve& first, const Curve& second) {
-    const Vec2 gap = lerp(first.end(), second.start(), 0.5);
-    const double onFirst = carrierParam(first, gap, 1);
-    const double onSecond = carrierParam(second, gap, 0);
-    if (distance(first.point(onFirst), second.point(onSecond)) <= kRoundingNoise &&
-        dot(first.derivative(onFirst), second.derivative(onSecond)) > 0) {
-      return first.point(onFirst);
-    }
-    std::optional<Vec2> nearest;
-    for (const Vec2 point : intersections(first, second, Extension::kBoth)) {
-      if (!nearest || distance(point, gap) < distance(*nearest, gap)) nearest = point;
-    }
-    return nearest;
   }
 
   void joinToNext(std::size_t index) {
@@ -112,36 +125,25 @@ class Chain {
     const std::optional<Vec2> point = meeting(*link.curve, *next.curve);
     link.to = point ? carrierParam(*link.curve, *point, 1) : 1;
     next.from = point ? carrierParam(*next.curve, *point, 0) : 0;
-    link.bridge = point || !next.keepsNeighbour ? 0 : outsideTurn(link, next);
     review(index);
     review(link.next);
-    // Two links that neither meet nor go round a corner have passed each other, and the shorter one is lost.
-    if (!point && link.bridge == 0) enqueue(link.curve->length() < next.curve->length() ? index : link.next, kPassed);
-  }
-
-  /// The turn at the corner between two links when the offset lies on its outside, else 0.
-  double outsideTurn(const Link& link, const Link& next) const {
-    const Vec2 in = unit(link.curve->derivative(1));
-    const Vec2 out = unit(next.curve->derivative(0));
-    if (distance(in, -out) <= kEqualPoint) return std::copysign(kPi, -distance_);
-    const double turn = turnBetween(in, out);
-    return turn * distance_ < 0 ? turn : 0;
+    // Two links that do not meet have passed each other, and the shorter one is lost.
+    if (!point) enqueue(link.curve->length() < next.curve->length() ? index : link.next, kLost);
   }
 
   /// Links go in the order in which a growing distance would use them up, since each loss changes the neighbours.
   void review(std::size_t index) {
-    Link& link = links_[index];
-    if (link.urgency == kPassed) return;
+    const Link& link = links_[index];
+    if (link.urgency == kLost) return;
     vanishing_.erase({link.urgency, index});
-    const double rest = link.curve->lengthBetween(link.from, link.to);
-    const double whole = source_.segment(link.segment).length();
-    if (!(rest > kEqualPoint)) enqueue(index, rest < 0 ? whole / (whole - rest) : 1);
+    if (link.curve->lengthBetween(link.from, link.to) > kEqualPoint) return;
+    enqueue(index, link.to < link.from ? 1 / (1 + link.from - link.to) : 1);
   }
 
   void enqueue(std::size_t index, double urgency) {
     vanishing_.erase({links_[index].urgency, index});
-    links_[index].urgency = std::isfinite(urgency) ? urgency : 1;
-    vanishing_.emplace(links_[index].urgency, index);
+    links_[index].urgency = urgency;
+    vanishing_.emplace(urgency, index);
   }
 
   void drop(std::size_t index) {
@@ -152,13 +154,11 @@ class Chain {
     if (link.next == index) return;
     connect(link.previous, link.next);
     if (link.next != kNone) {
-      links_[link.next].keepsNeighbour = false;
       links_[link.next].from = 0;
       review(link.next);
     }
     if (link.previous != kNone) {
       links_[link.previous].to = 1;
-      links_[link.previous].bridge = 0;
       review(link.previous);
       joinToNext(link.previous);
     }
@@ -175,24 +175,22 @@ class Chain {
 
   /// An open end whose segment was dropped may reach too near to that segment, and gives way until it is clear.
   void trimEnds() {
-    const auto trim = [&](Link& link, double& outer, double inner) {
-      if (!link.curve) return false;
-      if (clear(link, outer)) return true;
-      if (!clear(link, inner)) {
-        link.curve = nullptr;
-        return false;
-      }
-      outer = lastWhere([&](double t) { return clear(link, t); }, inner, outer);
-      return true;
-    };
-    for (auto link = links_.begin(); link != links_.end() && !trim(*link, link->from, link->to);) ++link;
+    for (Link& link : links_) {
+      if (trim(link, link.from, link.to)) break;
+    }
     for (auto link = links_.rbegin(); link != links_.rend(); ++link) {
-      link->bridge = 0;
       if (trim(*link, link->to, link->from)) break;
     }
   }
 
-  static constexpr double kPassed = -1;
+  /// Answers whether anything of the link remains.
+  bool trim(Link& link, double& outer, double inner) const {
+    if (!link.curve) return false;
+    if (clear(link, outer)) return true;
+    outer = lastWhere([&](double t) { return clear(link, t); }, inner, outer);
+    if (link.curve->lengthBetween(link.from, link.to) <= kEqualPoint) link.curve = nullptr;
+    return link.curve != nullptr;
+  }
 
   const Polyline& source_;
   double distance_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "host/geometry/roots.h"
@@ -12,6 +13,8 @@ namespace zynhost::geo {
 namespace {
 
 constexpr std::size_t kOrder = Spline::kDegree + 1;
+/// An inner knot right beside the end must not round onto it.
+constexpr double kLastInnerKnot = 1 - std::numeric_limits<double>::epsilon();
 
 /// The last item for which the condition holds, or the first item; the condition holds for a leading run.
 template <class Item, class Condition>
@@ -93,6 +96,7 @@ Spline::Spline(Data data) : data_(std::move(data)) {
 void Spline::measure(std::size_t span, double from, double to, double roughLength) {
   constexpr double kRelativeError = 1e-12;
   constexpr double kNarrowest = 1e-9;
+  constexpr double kTaut = 1.01;
   const Bezier& piece = spans_[span].piece;
   const double middle = (from + to) / 2;
   const double firstHalf = piece.lengthBetween(from, middle);
@@ -100,8 +104,9 @@ void Spline::measure(std::size_t span, double from, double to, double roughLengt
   // A turn on the spot, or a dash under a heavy weight, can hide between the nodes, but not from the control polygon.
   const double length = firstHalf + secondHalf;
   const double polygon = piece.moved(-piece.start()).part(from, to).size();
-  const double error = std::max(std::abs(length - roughLength), polygon > 1.01 * length ? polygon * 1e-3 : 0);
-  if (to - from > kNarrowest && error > kRelativeError * piece.size()) {
+  const double tolerance = kRelativeError * piece.size();
+  const bool settled = !(std::abs(length - roughLength) > tolerance || polygon > kTaut * length + tolerance);
+  if (!settled && to - from > kNarrowest) {
     measure(span, from, middle, firstHalf);
     measure(span, middle, to, secondHalf);
     return;
@@ -192,9 +197,7 @@ CurvePtr Spline::part(double from, double to) const {
   }
   knots.insert(knots.end(), kOrder, to);
   std::vector<ControlPoint> controls = controlsOn(data_, knots);
-  // An inner knot right beside the end must not round onto it.
-  const double lastInner = std::nextafter(1.0, 0.0);
-  for (double& knot : knots) knot = knot == to ? 1 : std::min((knot - from) / (to - from), lastInner);
+  for (double& knot : knots) knot = knot == to ? 1 : std::min((knot - from) / (to - from), kLastInnerKnot);
   return shared(Spline({std::move(controls), std::move(knots), {}}));
 }
 
@@ -202,8 +205,7 @@ CurvePtr Spline::reversed() const {
   Data data{{data_.controls.rbegin(), data_.controls.rend()},
             {data_.knots.rbegin(), data_.knots.rend()},
             {data_.fitPoints.rbegin(), data_.fitPoints.rend()}};
-  const double lastInner = std::nextafter(1.0, 0.0);
-  for (double& knot : data.knots) knot = knot == 0 ? 1 : std::min(1 - knot, lastInner);
+  for (double& knot : data.knots) knot = knot == 0 ? 1 : std::min(1 - knot, kLastInnerKnot);
   return shared(Spline(std::move(data)));
 }
 

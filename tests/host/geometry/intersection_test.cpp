@@ -74,6 +74,7 @@ TEST(GeoIntersection, GivesOnePointForATangency) {
       {"flank of a thin ellipse", ellipse({}, {1, 0}, 0.01), line({-1, 0.01}, {2, 0.01}), {{0, 0.01}}},
       {"tip of a thin ellipse", ellipse({}, {1, 0}, 0.01), line({1, -1}, {1, 2}), {{1, 0}}},
       {"ellipse in a circle", ellipse({}, {1, 0}, 0.5), circle({}, 1), {{1, 0}, {-1, 0}}},
+      {"osculating circle", ellipse({}, {2, 0}, 1), circle({1.5, 0}, 0.5), {{2, 0}}},
       {"spline and line", parabola(), line({0, -0.25}, {1, 0.75}), {{0.5, 0.25}}},
       {"at a knot", shared(parabola()->as<Spline>()->withKnot(0.5).value()), circle({0, 0.25}, 0.25), {{0, 0}}},
       {"at an inflection",

@@ -76,5 +76,10 @@ TEST(GeoPolyline, JoinsTheOffsetsOfItsSegmentsAndDropsThoseThatVanish) {
   EXPECT_NEAR(slot.offset(1)->length(), 16 + kTwoPi, kEqualPoint);
 }
 
+TEST(GeoPolyline, KeepsItsOffsetClearOfTheTipsOfAnArcThatCollapses) {
+  const Polyline bitten({{{0, 0}}, {{4, 0}, -1}, {{6, 0}}, {{10, 0}}, {{10, 9}}, {{0, 9}}}, true);
+  EXPECT_THAT(bitten.offset(-2)->closest({5, 0}).point, At(5, -std::sqrt(3)));
+}
+
 }  // namespace
 }  // namespace zynhost::geo
