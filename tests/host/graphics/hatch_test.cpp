@@ -50,9 +50,8 @@ TEST(Hatch, LinesThroughCornersAndAlongTangentsKeepInsideAndOutsideApart) {
   };
   const Loop plate = rectangle({-5, -3}, {5, 3});
   const geo::CurvePtr slot = shared(geo::Polyline({{{-1, -1}}, {{1, -1}, 1}, {{1, 1}}, {{-1, 1}, 1}}, true));
-  const geo::CurvePtr steps = shared(geo::Polyline(
-      {{{0, 0}}, {{6, 0}}, {{6, 2}}, {{5, 2}}, {{5, 2.5}}, {{4, 2.5}}, {{4, 3.2}, 0.3}, {{2, 3.2}}, {{2, 2}}, {{0, 2}}},
-      true));
+  const geo::CurvePtr cusp =
+      shared(geo::Polyline({{{0, 0}, 1}, {{4, 0}}, {{4, 5}}, {{2, 5}, 1}, {{2, 4}}, {{0, 4}, 1}}, true));
   const Case cases[] = {
       {"diamond", {polygon({{0, -2}, {2, 0}, {0, 2}, {-2, 0}})}, 2 + 4 + 2},
       {"notch", {polygon({{0, 0}, {4, 0}, {4, 3}, {2, 1}, {0, 3}})}, 4 + 2},
@@ -62,8 +61,8 @@ TEST(Hatch, LinesThroughCornersAndAlongTangentsKeepInsideAndOutsideApart) {
       {"ellipse", {{shared(geo::Ellipse({0, 0}, {0, 2}, 6))}}, 12 + 12 * std::sqrt(3)},
       {"slot", {{slot}}, 4},
       {"spline", {{slot->transformed(Affine::scaling(4, 2))}}, 16 + 2 * (8 + 4 * std::sqrt(3))},
-      {"steps", {{steps}}, 6 + 3 + 2, 3},
-      {"steps as a spline", {{steps->transformed(Affine::scaling(2, 1))}}, 2 * (6 + 3 + 2), 2 * 3},
+      {"cusp", {{cusp}}, 20 + 4 * std::sqrt(3), 2},
+      {"cusp in a spline", {{cusp->transformed(Affine::scaling(2, 1))}}, 40 + 8 * std::sqrt(3), 4},
       {"arc and a gap", {{shared(Arc({0, 0}, 2, -kPi / 2, kPi))}}, 2 + 2 * std::sqrt(3)},
   };
   for (const Case& one : cases) {
