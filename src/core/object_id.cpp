@@ -1,6 +1,19 @@
+#include <platform/interfaces/database.h>
+#include <zyndb/database.h>
 #include <zyndb/object_id.h>
 
+#include "src/core/host_objects.h"
+
 constinit const ZynDbObjectId ZynDbObjectId::kNull;
+
+ZynDbDatabase* ZynDbObjectId::database() const {
+  return wrapperOf<ZynDbDatabase>(fetch(coreOf(*this), &IKwDbObject::getDatabase));
+}
+
+ZynClass* ZynDbObjectId::objectClass() const {
+  const ZynObject* wrapper = wrapperOf(coreOf(*this));
+  return wrapper ? wrapper->isA() : nullptr;
+}
 
 bool c4ObjIdIsEqualTo(unsigned long a, unsigned long b) { return a == b; }
 bool c4ObjIdNotEqualTo(unsigned long a, unsigned long b) { return a != b; }

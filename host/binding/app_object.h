@@ -1,0 +1,48 @@
+#pragma once
+
+#include <platform/interfaces/application.h>
+#include <zyndb/host_services.h>
+#include <zyndb/system_variables.h>
+
+#include "host/objects/answers.h"
+#include "host/objects/lists.h"
+#include "host/objects/session.h"
+
+namespace zynhost {
+
+/// The application as the library meets it. One object answers every step of the chains that lead to the document, the
+/// services, the components and the folders.
+class AppObject final : public Implements<Component<IKwAppObject>, IKwDocument, IKwServicesHolder, IKwServicesProvider,
+                                          IKwApplication, IKwComponentHolder, IKwPathHolder, IKwNamedFolders> {
+ public:
+  explicit AppObject(Session& session);
+
+  void addComponent(IUnknown* component) { components_->add(component); }
+
+  HRESULT getDocument(IKwDocument** out) override { return handOut(this, out); }
+  HRESULT setWorkingDatabase(IKwHostDatabase* database) override;
+
+  HRESULT getServicesHolder(IKwServicesHolder** out) override { return handOut(this, out); }
+  HRESULT getServicesProvider(IKwServicesProvider** out) override { return handOut(this, out); }
+  HRESULT getHostServices(ZynDbHostApplicationServices** out) override { return answer(&services_, out); }
+
+  HRESULT getComponentHolder(IKwComponentHolder** out) override { return handOut(this, out); }
+  HRESULT getComponentList(IKwComponentList** out) override { return handOut(components_, out); }
+
+  HRESULT getPathHolder(IKwPathHolder** out) override { return handOut(this, out); }
+  HRESULT getNamedFolders(IKwNamedFolders** out) override { return handOut(this, out); }
+  HRESULT getFolderByName(const wchar_t* name, BSTR* out) override;
+
+ private:
+  class Services final : public ZynDbHostApplicationServices {
+   public:
+    const wchar_t* hostName() const override { return L"ZynHost"; }
+  };
+
+  Session& session_;
+  Services services_;
+  ZynDbAppSystemVariables systemVariables_;
+  Ref<List<IKwComponentList>> components_ = makeComponent<List<IKwComponentList>>();
+};
+
+}  // namespace zynhost

@@ -1,0 +1,42 @@
+#include <span>
+
+#include <platform/text/paths.h>
+#include <zyndb/database.h>
+#include <zynhost/application.h>
+
+#include "host/binding/context.h"
+#include "host/binding/locator.h"
+#include "host/objects/jobs.h"
+#include "host/storage/replace_file.h"
+
+namespace zynhost {
+
+struct Application::Parts {
+  Ref<Locator> locator = makeComponent<Locator>();
+  Context context;
+  JobCenter jobs;
+  HostConnection connection{{locator.get(), &context, &jobs}};
+};
+
+Application::Application() : parts_(std::make_unique<Parts>()) {
+  ZynDbDatabase::CreateObject(nullptr);  // the working drawing, which frees this wrapper when it ends
+}
+
+// The drawings end first, while their wrappers' destructors can still reach the host.
+Application::~Application() { parts_->context.session().end(); }
+
+std::string Application::picture() const { return parts_->context.graphics().picture(); }
+
+bool Application::savePicture(const wchar_t* fileName) const {
+  const std::string document = picture();
+  return fileName && replaceFile(parts_->context.session().fileSystem(), zyn::toPath(fileName),
+                                 {std::as_bytes(std::span(document))});
+}
+
+void Application::clearPicture() { parts_->context.graphics().clear(); }
+
+void Application::addComponent(IUnknown* component) { parts_->context.app().addComponent(component); }
+
+void Application::setFileSystem(FileSystem& fileSystem) { parts_->context.session().setFileSystem(fileSystem); }
+
+}  // namespace zynhost

@@ -1,0 +1,37 @@
+#include "host/binding/classes.h"
+
+#include <algorithm>
+
+namespace zynhost {
+
+const Classes& Classes::all() {
+  // Never destroyed, since an application may itself be a static object.
+  static const Classes* const all = [] {
+    auto* classes = new Classes;
+    addCoreClasses(*classes);
+    addTableClasses(*classes);
+    addCurveClasses(*classes);
+    addEntityClasses(*classes);
+    addSheetClasses(*classes);
+    return classes;
+  }();
+  return *all;
+}
+
+Ref<IUnknown> Classes::create(const GUID& classId) const {
+  for (const auto& [id, maker] : byClassId_) {
+    if (id == classId) return maker();
+  }
+  return nullptr;
+}
+
+void Classes::addMaker(std::vector<Maker>& makers, std::size_t place, Maker maker) {
+  makers.resize(std::max(makers.size(), place + 1));
+  if (!makers[place]) makers[place] = std::move(maker);
+}
+
+Classes::Maker Classes::objectMaker(KindIndex kind) {
+  return [kind] { return Ref<IKwZynObject>(makeObject(kind)); };
+}
+
+}  // namespace zynhost

@@ -1,0 +1,33 @@
+#include <zyndb/curve.h>
+#include <zyndb/database.h>
+#include <zyndb/host_services.h>
+#include <zyndb/symbol_table.h>
+
+#include "host/binding/classes.h"
+#include "host/objects/container.h"
+#include "host/objects/database.h"
+#include "host/objects/lists.h"
+#include "host/objects/named_data.h"
+#include "host/objects/values.h"
+
+namespace zynhost {
+
+void addCoreClasses(Classes& classes) {
+  classes.addAbstract<ZynGiDrawable, ZynDbObject, ZynDbObjAdapter, ZynDbEntity, ZynDbEntityAdapter, ZynDbCurve>();
+  classes.addAbstract<ZynDbSymbolTable, ZynDbSymbolTableRecord, ZynDbHostApplicationServices>();
+
+  classes.add<Database, ZynDbDatabase>(ClassIndex::kDatabase);
+  classes.addUnwrapped<Container>("LooseObjects");
+  classes.addUnwrapped<NamedValue>("NamedValue", ClassIndex::kNamedData);
+
+  classes.addValue<AppendableList<IKwObjectList>>(ClassIndex::kObjectList);
+  classes.addValue<ObjectCollection>(ClassIndex::kDbObjectCollection);
+  classes.addValue<ColorValue>(ClassIndex::kColor);
+  classes.addValue<PointValue>(GeometryIndex::kPoint);
+  classes.addValue<VectorValue>(GeometryIndex::kVector);
+  classes.addValue<ExtentsValue>(GeometryIndex::kExtents);
+  classes.addValue<MatrixValue>(GeometryIndex::kMatrix);
+  classes.addValue<MathContext>(GeometryIndex::kMathContext);
+}
+
+}  // namespace zynhost

@@ -1,0 +1,15 @@
+#include "host/binding/classes.h"
+#include "host/entities/attrib_data.h"
+#include "host/entities/block_reference.h"
+#include "host/objects/lists.h"
+
+namespace zynhost {
+
+void addEntityClasses(Classes& classes) {
+  classes.addValue<AttribData>(ClassIndex::kAttribData);
+  classes.addValue<AppendableList<IKwGripPointList>>(ClassIndex::kGripPointList);
+
+  classes.addUnwrapped<BlockReference>("ZynDbBlockReference", ClassIndex::kBlockReference);
+}
+
+}  // namespace zynhost

@@ -1,0 +1,188 @@
+#include "host/entities/entity.h"
+
+#include <optional>
+#include <utility>
+
+#include <platform/component/safe_array.h>
+#include <platform/runtime/host_context.h>
+
+#include "host/entities/attrib_data.h"
+#include "host/entities/pen.h"
+#include "host/entities/pieces.h"
+#include "host/objects/database.h"
+#include "host/objects/lists.h"
+#include "host/objects/tree.h"
+#include "host/objects/values.h"
+#include "host/tables/layer.h"
+
+namespace zynhost {
+namespace {
+
+class GripPoint final : public Component<IKwGripPoint> {
+ public:
+  explicit GripPoint(geo::Vec3 point) : point_(point) {}
+
+  HRESULT getPoint(IKwGePoint3d** out) override { return answer(point_, out); }
+
+ private:
+  geo::Vec3 point_;
+};
+
+class DisplayData final : public Component<IKwGrpDispData> {
+ public:
+  explicit DisplayData(Entity& entity) : entity_(&entity) {}
+
+  HRESULT clear() override { return entity_->resetGraphics(); }
+  HRESULT addDrawable(IUnknown* drawable) override {
+    Entity* shown = as<Entity>(drawable);
+    if (!shown) return E_INVALIDARG;
+    // A copy, so that nothing can come to show itself.
+    if (shown->isAlive()) entity_->showInstead(cloneOf(*shown));
+    return S_OK;
+  }
+  HRESULT getDrawables(IKwDbObjColl** out) override { return entity_->explodeToList(out); }
+
+ private:
+  Ref<Entity> entity_;
+};
+
+}  // namespace
+
+/// Graphics are described anew whenever they are needed, and so are never out of date. Only this is kept.
+struct Entity::Kept {
+  std::optional<std::vector<Ref<Entity>>> shownInstead;
+  /// The pieces that have been handed out by index, and have to stay.
+  std::vector<Part<Entity>> subentities;
+};
+
+Entity::Entity() = default;
+
+Entity::~Entity() = default;
+
+Entity::Kept& Entity::kept() {
+  if (!kept_) kept_ = std::make_unique<Kept>();
+  return *kept_;
+}
+
+void Properties::fields(Archive& archive) {
+  archive(layer, linetype, color, width, linetypeScale, colorMethod, weightMode, invisible);
+}
+
+void Entity::fields(Archive& archive) {
+  Object::fields(archive);
+  archive(properties_);
+}
+
+void Entity::markStale() {
+  if (kept_) kept_->subentities.clear();
+}
+
+void Entity::enteredDrawing() {
+  if (!properties_.layer) properties_.layer = {drawing()->table(TableId::kLayers)->current()};
+  if (!properties_.linetype) properties_.linetype = {drawing()->table(TableId::kLinetypes)->current()};
+}
+
+HRESULT Entity::setProperties(Properties properties) {
+  change(properties_, properties);
+  relink(properties_.layer, properties.layer.get());
+  return relink(properties_.linetype, properties.linetype.get());
+}
+
+HRESULT Entity::getAttribData(IKwAttribData** out) { return handOut(makeComponent<AttribData>(this), out); }
+
+HRESULT Entity::setAttribData(IKwAttribData* data) { return makeComponent<AttribData>(this)->copyFrom(data); }
+
+bool Entity::isShown(const Nesting* outer) const {
+  const Layer* layer = effectiveLayer({*this, outer});
+  return isAlive() && !properties_.invisible && (!layer || layer->isShown());
+}
+
+gfx::DisplayList Entity::graphics(const Nesting* outer) const {
+  const Nesting here{*this, outer};
+  gfx::DisplayList list(penOf(here));
+  if (kept_ && kept_->shownInstead) {
+    for (const Ref<Entity>& entity : *kept_->shownInstead) {
+      if (entity->isShown(&here)) list.append(entity->graphics(&here));
+    }
+  } else {
+    describe(list, here);
+  }
+  return list;
+}
+
+std::vector<Ref<Entity>> Entity::pieces() const {
+  if (!kept_ || !kept_->shownInstead) return piecesOf(graphics(), *this);
+  std::vector<Ref<Entity>> copies;
+  for (const Ref<Entity>& entity : *kept_->shownInstead) copies.push_back(cloneOf(*entity));
+  return copies;
+}
+
+void Entity::showInstead(Ref<Entity> entity) {
+  if (!kept().shownInstead) resetGraphics();
+  kept_->shownInstead->push_back(std::move(entity));
+  markStale();
+}
+
+HRESULT Entity::transformByMatrix(IKwGeMatrix3d* matrix) {
+  const Transform map = valueOf(matrix);
+  return map.keepsPlane && transform(map) ? updateGraphics() : E_INVALIDARG;
+}
+
+HRESULT Entity::getBox2d(double* minX, double* minY, double* maxX, double* maxY) {
+  const auto box = makeComponent<ExtentsValue>(bounds());
+  double z = 0;
+  box->getMinPoint(minX, minY, &z);
+  return box->getMaxPoint(maxX, maxY, &z);
+}
+
+HRESULT Entity::collectGripPoints(IKwDbUCSTableRecord*, IKwGripPointList* list) {
+  for (const geo::Vec3 grip : grips()) list->append(makeComponent<GripPoint>(grip).get(), 0);
+  return S_OK;
+}
+
+HRESULT Entity::explodeToList(IKwDbObjColl** out) {
+  const std::vector<Ref<Entity>> made = pieces();
+  // Committed as they are, they go where this entity stands.
+  if (holder() && holder()->asContainer() && drawing()) {
+    for (const Ref<Entity>& piece : made) piece->setOwnerObject(holder());
+  }
+  return handOut(makeComponent<ObjectCollection>(made), out);
+}
+
+HRESULT Entity::getSubEntity(SAFEARRAY* path, IKwZynObject** out) {
+  if (!path || path->elements.size() != 1) return E_INVALIDARG;
+  if (kept().subentities.empty()) {
+    for (const Ref<Entity>& piece : pieces()) {
+      Tree::lend(*piece, *this);
+      kept_->subentities.emplace_back(piece);
+    }
+  }
+  const auto index = static_cast<std::size_t>(path->elements.front());
+  return index < kept_->subentities.size() ? handOut(kept_->subentities[index], out) : E_INVALIDARG;
+}
+
+HRESULT Entity::updateGraphics() {
+  if (kept_) kept_->shownInstead.reset();
+  return regenerate();
+}
+
+HRESULT Entity::resetGraphics() {
+  kept().shownInstead.emplace();
+  return regenerate();
+}
+
+HRESULT Entity::getDisplayData(IUnknown** out) { return handOut(makeComponent<DisplayData>(*this), out); }
+
+HRESULT Entity::regenerate() {
+  markStale();
+  return S_OK;
+}
+
+HRESULT Entity::draw(IKwDrawContext* context) {
+  if (context) return context->show(this);
+  CZynContextData* host = CZynGlobalData::GetZynContext(GetCurrentThreadId());
+  const auto picture = query<IKwDrawContext>(host ? host->GetGraphicsSystem() : nullptr);
+  return picture ? picture->show(this) : E_UNEXPECTED;
+}
+
+}  // namespace zynhost

@@ -1,0 +1,51 @@
+#include "host/entities/pieces.h"
+
+#include <variant>
+
+#include "host/entities/line.h"
+#include "host/entities/pen.h"
+#include "host/geometry/segment.h"
+
+namespace zynhost {
+namespace {
+
+Ref<Entity> entityFor(const gfx::Shape& shape) {
+  if (const auto* stroke = std::get_if<gfx::Stroke>(&shape)) return curveFor(*stroke->curve);
+  return nullptr;
+}
+
+Properties propertiesFor(const gfx::Pen& pen, const Entity& source) {
+  const gfx::Pen own = penOf({source, nullptr});
+  Properties properties = source.properties();
+  if (pen.rgb != own.rgb) {
+    properties.color = pen.rgb;
+    properties.colorMethod = kColorCodeExplicit;
+  }
+  if (pen.width != own.width) {
+    properties.width = static_cast<float>(pen.width);
+    properties.weightMode = kWeightModeExplicit;
+  }
+  return properties;
+}
+
+}  // namespace
+
+Ref<Curve> curveFor(const geo::Curve& shape, double height) {
+  if (!shape.as<geo::Segment>()) return nullptr;
+  const Ref<Curve> curve = make<Line>();
+  curve->setShape(shape, height);
+  return curve;
+}
+
+std::vector<Ref<Entity>> piecesOf(const gfx::DisplayList& graphics, const Entity& source) {
+  std::vector<Ref<Entity>> pieces;
+  for (const gfx::Primitive& primitive : graphics.primitives()) {
+    const Ref<Entity> piece = entityFor(primitive.shape);
+    if (!piece) continue;
+    piece->setProperties(propertiesFor(primitive.pen, source));
+    pieces.push_back(piece);
+  }
+  return pieces;
+}
+
+}  // namespace zynhost

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "host/entities/curve.h"
+#include "host/entities/entity.h"
+
+namespace zynhost {
+
+/// A new curve entity of the class that fits the shape, at that height above the plane.
+Ref<Curve> curveFor(const geo::Curve& shape, double height = 0);
+
+/// A new entity for each primitive. They take the properties of `source`, except where their pen differs from its own.
+std::vector<Ref<Entity>> piecesOf(const gfx::DisplayList& graphics, const Entity& source);
+
+}  // namespace zynhost

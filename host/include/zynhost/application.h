@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <platform/export.h>
+
+struct IUnknown;
+
+namespace zynhost {
+
+class FileSystem;
+
+/// The bundled host. While it lives it is the calling thread's host, with every class registered and a working drawing
+/// that has the default contents. When it goes, its drawings end.
+///
+/// It, and every object made under it, belongs to that thread. Another thread may have its own. A second one on the
+/// same thread hides the first, and has to go before it.
+class ZYN_API Application {
+ public:
+  Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  ~Application();
+
+  /// All that has been drawn with `ZynDbEntity::draw`, as an SVG document.
+  std::string picture() const;
+  /// False when the file cannot be written.
+  bool savePicture(const wchar_t* fileName) const;
+  void clearPicture();
+
+  /// Adds to the components among which the library looks for a service. A reference is taken.
+  void addComponent(IUnknown* component);
+  /// It has to outlive the application.
+  void setFileSystem(FileSystem& fileSystem);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace zynhost

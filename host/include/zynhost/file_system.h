@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include <platform/export.h>
+
+namespace zynhost {
+
+/// Every call that the host makes on files. These are the operating system's; a subclass can make one fail.
+class ZYN_API FileSystem {
+ public:
+  using Path = std::filesystem::path;
+  using File = int;
+
+  static FileSystem& real();
+
+  virtual ~FileSystem() = default;
+
+  /// The whole of a regular file.
+  virtual std::optional<std::string> read(const Path& path);
+
+  /// A file that does not exist yet, with the permissions of `model` where that does.
+  virtual std::optional<File> create(const Path& path, const Path& model);
+  virtual bool write(File file, std::span<const std::byte> bytes);
+  /// To the disk, not just to the operating system.
+  virtual bool flush(File file);
+  /// The file is closed whatever the answer.
+  virtual bool close(File file);
+  /// Replaces `to` in one step.
+  virtual bool rename(const Path& from, const Path& to);
+  virtual void remove(const Path& path);
+};
+
+}  // namespace zynhost

@@ -1,0 +1,59 @@
+#include "host/objects/archive.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace zynhost {
+namespace {
+
+constexpr std::size_t kFirstCapacity = 256;
+constexpr std::uint8_t kMoreFollows = 0x80;
+constexpr int kBitsPerByte = 7;
+
+/// Seven bits to a byte, low bits first, so that small counts and Latin letters take one byte.
+std::uint32_t transferCompact(Archive& archive, std::uint32_t value) {
+  std::uint32_t result = 0;
+  for (int shift = 0;; shift += kBitsPerByte) {
+    archive.require(shift < 32);
+    const std::uint32_t rest = value >> shift;
+    auto byte = static_cast<std::uint8_t>(rest < kMoreFollows ? rest : rest | kMoreFollows);
+    archive(byte);
+    result |= static_cast<std::uint32_t>(byte & ~kMoreFollows) << shift;
+    if (byte < kMoreFollows) return result;
+  }
+}
+
+}  // namespace
+
+Archive::Archive(std::span<const std::byte> source)
+    : mode_(Mode::kLoad), cursor_(const_cast<std::byte*>(source.data())), end_(cursor_ + source.size()) {}
+
+Archive::~Archive() { std::free(buffer_); }
+
+std::size_t Archive::count(std::size_t stored) {
+  if (visiting()) return stored;
+  const std::size_t count = transferCompact(*this, static_cast<std::uint32_t>(stored));
+  require(count <= remaining());
+  return count;
+}
+
+void Archive::makeRoom(std::size_t size) {
+  if (loading()) throw MalformedData{};
+  const std::size_t used = stored().size();
+  const std::size_t capacity = std::max({kFirstCapacity, 2 * used, used + size});
+  // realloc moves a large buffer by remapping it, without touching its pages again.
+  auto* grown = static_cast<std::byte*>(std::realloc(buffer_, capacity));
+  if (!grown) throw std::bad_alloc();
+  buffer_ = grown;
+  cursor_ = grown + used;
+  end_ = grown + capacity;
+}
+
+void transfer(Archive& archive, std::wstring& text) {
+  if (archive.visiting()) return;
+  text.resize(archive.count(text.size()));
+  for (wchar_t& character : text) character = static_cast<wchar_t>(transferCompact(archive, character));
+}
+
+}  // namespace zynhost

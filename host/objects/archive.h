@@ -1,0 +1,167 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <platform/component/guid.h>
+#include <platform/component/ref.h>
+
+#include "host/geometry/affine.h"
+#include "host/geometry/vec.h"
+
+namespace zynhost {
+
+class Object;
+
+static_assert(std::endian::native == std::endian::little, "numbers are stored as they lie in memory");
+
+/// Thrown while loading, when the bytes cannot be what an object stored.
+struct MalformedData {};
+
+/// How one object holds another.
+enum class Role {
+  kLink,  ///< It refers to it, as an entity to its layer.
+  kPart,  ///< It owns it, and a clone gets its own copy.
+  kItem,  ///< A container owns it, and a clone starts without it.
+};
+
+/// What a class's `fields` hands its fields to. That one list serves saving, reading, cloning, copying between
+/// drawings, finding references and rolling back.
+///
+/// A field is a number or an enumeration of fixed width, a bool, a `std::wstring`, a `Link` or a `Part`, a struct with
+/// a `fields` of its own, a type for which `transfer(Archive&, T&)` is declared, or a standard container of these.
+class Archive {
+ public:
+  enum class Mode { kVisit, kStore, kLoad };
+
+  Archive(const Archive&) = delete;
+  Archive& operator=(const Archive&) = delete;
+
+  template <class... Fields>
+  void operator()(Fields&... fields) {
+    (transfer(*this, fields), ...);
+  }
+
+  bool loading() const { return mode_ == Mode::kLoad; }
+  bool visiting() const { return mode_ == Mode::kVisit; }
+  /// Whether the fields are on their way to another object, rather than to a file or back to this one.
+  virtual bool copying() const { return false; }
+  /// Refuses what has just been loaded unless the condition holds.
+  void require(bool condition) const {
+    if (loading() && !condition) throw MalformedData{};
+  }
+
+  // What the kinds of field are made of.
+
+  void bytes(void* data, std::size_t size) {
+    if (visiting()) return;
+    if (remaining() < size) makeRoom(size);
+    loading() ? std::memcpy(data, cursor_, size) : std::memcpy(cursor_, data, size);
+    cursor_ += size;
+  }
+  /// A number of elements. A loaded one is no greater than the number of bytes that are left.
+  std::size_t count(std::size_t stored);
+  virtual void reference(Role role, Ref<Object>& target) = 0;
+  /// A container's items; null entries are places left empty.
+  virtual void items(std::vector<Ref<Object>>& items) = 0;
+
+ protected:
+  explicit Archive(Mode mode) : mode_(mode) {}
+  explicit Archive(std::span<const std::byte> source);
+  ~Archive();
+
+  /// The bytes stored so far.
+  std::span<const std::byte> stored() const { return {buffer_, cursor_}; }
+  void truncate(std::size_t size) { cursor_ = buffer_ + size; }
+  std::size_t remaining() const { return static_cast<std::size_t>(end_ - cursor_); }
+
+ private:
+  void makeRoom(std::size_t size);
+
+  Mode mode_;
+  std::byte* buffer_ = nullptr;  // owned, and only when storing
+  std::byte* cursor_ = nullptr;
+  std::byte* end_ = nullptr;
+};
+
+template <class T>
+concept StoredAsItLies = (std::is_arithmetic_v<T> || std::is_enum_v<T>)&&!std::is_same_v<T, bool>;
+
+template <StoredAsItLies T>
+void transfer(Archive& archive, T& value) {
+  archive.bytes(&value, sizeof value);
+}
+
+template <class T>
+auto transfer(Archive& archive, T& value) -> decltype(value.fields(archive)) {
+  value.fields(archive);
+}
+
+inline void transfer(Archive& archive, bool& value) {
+  std::uint8_t byte = value;
+  archive(byte);
+  archive.require(byte <= 1);
+  value = byte != 0;
+}
+
+void transfer(Archive& archive, std::wstring& text);
+inline void transfer(Archive& archive, GUID& id) { archive.bytes(&id, sizeof id); }
+inline void transfer(Archive& archive, geo::Vec2& vector) { archive.bytes(&vector, sizeof vector); }
+inline void transfer(Archive& archive, geo::Vec3& vector) { archive.bytes(&vector, sizeof vector); }
+inline void transfer(Archive& archive, geo::Affine& map) { archive(map.xAxis, map.yAxis, map.origin); }
+
+template <class T, std::size_t kSize>
+void transfer(Archive& archive, std::array<T, kSize>& elements) {
+  for (T& element : elements) archive(element);
+}
+
+template <class First, class Second>
+void transfer(Archive& archive, std::pair<First, Second>& pair) {
+  archive(pair.first, pair.second);
+}
+
+template <class T>
+void transfer(Archive& archive, std::vector<T>& elements) {
+  const std::size_t count = archive.count(elements.size());
+  if (!archive.loading()) {
+    for (T& element : elements) archive(element);
+    return;
+  }
+  // Grown element by element, so that a false count runs out of bytes before it runs out of memory.
+  elements.clear();
+  for (std::size_t i = 0; i < count; ++i) archive(elements.emplace_back());
+}
+
+template <class T>
+void transfer(Archive& archive, std::optional<T>& value) {
+  bool present = value.has_value();
+  archive(present);
+  if (archive.loading()) value = present ? std::optional<T>(T{}) : std::nullopt;
+  if (value) archive(*value);
+}
+
+template <class... Types>
+void transfer(Archive& archive, std::variant<Types...>& value) {
+  auto index = static_cast<std::uint8_t>(value.index());
+  archive(index);
+  archive.require(index < sizeof...(Types));
+  if (archive.loading()) {
+    std::uint8_t candidate = 0;
+    ((candidate++ == index ? void(value.template emplace<Types>()) : void()), ...);
+  }
+  std::visit([&](auto& alternative) { archive(alternative); }, value);
+}
+
+inline void transfer(Archive&, std::monostate&) {}
+
+}  // namespace zynhost

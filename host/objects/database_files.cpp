@@ -1,0 +1,37 @@
+#include <new>
+#include <optional>
+#include <utility>
+
+#include <platform/text/paths.h>
+
+#include "host/objects/database.h"
+#include "host/objects/ids.h"
+#include "host/objects/session.h"
+#include "host/objects/tree.h"
+#include "host/storage/native_file.h"
+
+namespace zynhost {
+
+HRESULT Database::saveFile(BSTR fileName) {
+  if (!fileName || !session_) return E_INVALIDARG;
+  if (!saveNativeFile(session_->fileSystem(), zyn::toPath(fileName), *this)) return E_FAIL;
+  fileName_ = fileName;
+  return S_OK;
+}
+
+HRESULT Database::readFile(BSTR fileName, int) {
+  if (!fileName || !session_) return E_INVALIDARG;
+  std::optional<FiledDrawing> filed = readNativeFile(session_->fileSystem(), zyn::toPath(fileName));
+  if (!filed) return E_FAIL;
+
+  // Reading is no change that a transaction could undo.
+  session_->journal().forget(*this);
+  for (const Ref<Object>& object : expireObjects()) keepUntilEnd(*object);
+  Tree::editParts(*this, Arrival::kRestored, [&] { contents_ = std::move(filed->contents); });
+  greatestFiledHandle_ = filed->greatestHandle;
+  reserveHandlesUpTo(greatestFiledHandle_);
+  fileName_ = fileName;
+  return S_OK;
+}
+
+}  // namespace zynhost

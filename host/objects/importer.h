@@ -1,0 +1,39 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "host/objects/object.h"
+
+namespace zynhost {
+
+class Record;
+
+/// Copies objects for use in another drawing, from their lists of fields alone. The records that the copies refer to
+/// are matched by name in the target, or else copied into it too; nothing in the copies points into the source
+/// afterwards.
+class Importer {
+ public:
+  explicit Importer(Database& target) : target_(target) {}
+
+  /// What a link to a foreign object becomes: the target's record of that name, copied there if need be, and null for
+  /// anything but a record.
+  static Ref<Object> counterpartIn(Database& target, Object& foreign);
+
+  /// A copy of the object with its parts and live items, for the caller to put into the target after `finish`.
+  Ref<Object> copy(Object& source);
+  /// Turns the links of all copies towards the target, and puts the records that they need into its tables.
+  void finish();
+
+ private:
+  Ref<Object> counterpart(Object& foreign);
+
+  Database& target_;
+  std::unordered_map<Object*, Ref<Object>> counterparts_;
+  /// Kept, so that no address in `counterparts_` is used again.
+  std::vector<Ref<Object>> sources_;
+  std::vector<Ref<Object>> unlinked_;
+  std::vector<Ref<Record>> newRecords_;
+};
+
+}  // namespace zynhost

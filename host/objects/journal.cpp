@@ -1,0 +1,99 @@
+#include "host/objects/journal.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "host/objects/database.h"
+#include "host/objects/session.h"
+#include "host/objects/tree.h"
+
+namespace zynhost {
+
+Journal::Pause::Pause() : journal_(Session::current() ? &Session::current()->journal() : nullptr) {
+  if (journal_) ++journal_->pauses_;
+}
+
+Journal::Pause::~Pause() {
+  if (journal_) --journal_->pauses_;
+}
+
+// Beyond the greatest mark an object gets an entry for every change, which is slower and just as right.
+std::uint8_t Journal::depthMark() const {
+  return static_cast<std::uint8_t>(std::min<std::size_t>(depth(), std::numeric_limits<std::uint8_t>::max()));
+}
+
+void Journal::begin() { levels_.push_back({entries_.size(), images_.end()}); }
+
+bool Journal::commit() {
+  if (levels_.empty()) return false;
+  const Level level = levels_.back();
+  levels_.pop_back();
+  for (std::size_t i = level.firstEntry; i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
+    if (entry.object && entry.what == Entry::What::kChange) Tree::journalDepth(*entry.object) = depthMark();
+  }
+  if (levels_.empty()) dropFrom(level);
+  return true;
+}
+
+bool Journal::rollBack() {
+  if (levels_.empty()) return false;
+  const Level level = levels_.back();
+  levels_.pop_back();
+  ++pauses_;
+  for (std::size_t i = entries_.size(); i > level.firstEntry; --i) undo(entries_[i - 1]);
+  --pauses_;
+  dropFrom(level);
+  return true;
+}
+
+void Journal::dropFrom(const Level& level) {
+  entries_.resize(level.firstEntry);
+  images_.dropFrom(level.firstImage);
+}
+
+void Journal::noteChange(Object& object) {
+  std::uint8_t& mark = Tree::journalDepth(object);
+  if (!recording() || mark == depth()) return;
+  entries_.push_back({&object, Entry::What::kChange, object.isAlive(), mark, images_.add(object)});
+  mark = depthMark();
+}
+
+void Journal::noteMove(Object& object, Container* previous, std::size_t place) {
+  if (recording())
+    entries_.push_back({.object = &object, .what = Entry::What::kMove, .previous = previous, .place = place});
+}
+
+void Journal::noteAwaited(Object& object) {
+  if (recording()) entries_.push_back({&object, Entry::What::kAwaited});
+}
+
+void Journal::forget(Object& object) {
+  for (Entry& entry : entries_) {
+    if (entry.object.get() == &object) entry.object = nullptr;
+  }
+  Tree::journalDepth(object) = 0;
+}
+
+void Journal::undo(const Entry& entry) {
+  if (!entry.object) return;
+  Object& object = *entry.object;
+  if (entry.what == Entry::What::kChange) Tree::journalDepth(object) = entry.earlierDepth;
+  if (Tree::isExpired(object)) return;
+
+  switch (entry.what) {
+    case Entry::What::kChange:
+      images_.apply(entry.image, object);
+      Tree::restoreAlive(object, entry.wasAlive);
+      break;
+    case Entry::What::kMove:
+      Container::takeBack(object, entry.previous.get(), entry.place);
+      if (!entry.previous) Tree::restoreAlive(object, false);
+      break;
+    case Entry::What::kAwaited:
+      if (object.hasState(kObjFlagNewUncommitted)) Session::current()->cancelCommit(object);
+      break;
+  }
+}
+
+}  // namespace zynhost

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include <platform/component/implements.h>
+#include <platform/interfaces/db_object.h>
+#include <platform/interfaces/zyn_object.h>
+
+#include "host/objects/archive.h"
+#include "host/objects/kinds.h"
+
+namespace zynhost {
+
+class Container;
+class Database;
+class NamedItem;
+template <class T>
+class Link;
+template <class T>
+class Part;
+
+/// The base of everything that a drawing can hold.
+///
+/// A drawing is a tree with the `Database` at its root: every object is a part of another or an item of a container.
+/// Links run across the tree, and never leave the drawing. A subclass lists its data in `fields` and changes it only
+/// through `change`, or after `willChange`, so that a transaction can put it back. Objects are made with `make`.
+class Object : public Implements<Component<IKwZynObject>, IKwDbObject> {
+ public:
+  /// Leads from any interface of an object to the object; see `as`.
+  static constexpr GUID kIid = "9F2C6B71-E08A-4D35-B4C9-57A1D3E86F02"_guid;
+
+  Object();
+  ~Object() override;
+
+  /// An override begins by calling its base class's.
+  virtual void fields(Archive& archive);
+  /// Whether an object that has been read fits the others, which are all complete by then.
+  virtual bool isSound() const;
+
+  KindIndex kind() const { return kind_; }
+  bool hasState(std::uint32_t mask) const { return (state_ & mask) == mask; }
+  bool isAlive() const { return hasState(kObjFlagAlive); }
+  /// Given when first asked for.
+  std::int32_t handle();
+  /// Null while the object is in none.
+  Database* drawing() const { return drawing_; }
+  /// The object of which this one is a part or an item.
+  Object* holder() const { return holder_; }
+  /// The owner that has been named for the object, or else its holder.
+  Object* owner() const { return namedOwner_ ? namedOwner_.get() : holder_; }
+  bool isWithin(const Object& other) const;
+  /// Quicker than `as`, for the one question that every commit asks.
+  virtual Container* asContainer() { return nullptr; }
+
+  NamedItem* namedItem(const GUID& application, std::wstring_view name) const;
+  /// A new object with the same fields, its own copies of the parts, and no items.
+  Ref<Object> cloned();
+  /// The attached wrapper, made if there is none.
+  ZynObject* wrapper();
+  /// Where a kind of object serves several wrapper classes, chooses one by its name.
+  void wrapAs(std::string_view className);
+
+  HRESULT QueryInterface(const GUID& iid, void** out) override {
+    return offer<Object>(this, iid, out) ? S_OK : Implements::QueryInterface(iid, out);
+  }
+
+  // IKwZynObject
+  HRESULT attachWrapper(ZynObject* wrapper) override;
+  HRESULT getWrapper(ZynObject** out) override;
+  HRESULT canBeTransformed(VARIANT_BOOL* out) override;
+  HRESULT getOwner(IUnknown** out) override;
+  HRESULT wrapperAdded(ZynObject* wrapper) override;
+  HRESULT wrapperRemoved(ZynObject* wrapper) override;
+  HRESULT setWrapperClass(const ZynClass* wrapperClass) override;
+  HRESULT makeWrapper(ZynObject** out) override;
+  HRESULT duplicate(IKwZynObject** out) override;
+  HRESULT copyDataFrom(IKwZynObject* source) override;
+  HRESULT markAsSnapshotOf(IKwZynObject* original) override;
+
+  // IKwDbObject
+  HRESULT setStateBits(std::uint32_t mask) override;
+  HRESULT clearStateBits(std::uint32_t mask) override;
+  HRESULT testStateBits(std::uint32_t mask, VARIANT_BOOL* out) override;
+  HRESULT getObjectIdValue(ZynDbStub** out) override;
+  HRESULT getHandleValue(std::int32_t* out) override;
+  HRESULT getDatabase(IKwDatabase** out) override;
+  HRESULT getOwnerObject(IKwDbObject** out) override;
+  HRESULT setOwnerObject(IKwDbObject* owner) override;
+  HRESULT setOwnerById(ZynDbStub* owner) override;
+  HRESULT findNamedData(GUID application, BSTR name, IKwNamedData** out) override;
+  HRESULT attachNamedData(GUID application, IKwNamedData* item) override;
+  HRESULT collectNotifyList(std::uint32_t mask, IKwObjectList* list) override;
+  HRESULT notifyEvent(std::uint32_t) override { return noticeChange(); }
+  HRESULT notifyChange(int, int) override { return noticeChange(); }
+  HRESULT graphicsUpdated() override { return noticeChange(); }
+  HRESULT commitHook() override { return noticeChange(); }
+  HRESULT references(std::uint32_t kinds, IKwDbObject* other, VARIANT_BOOL* out) override;
+  HRESULT drawPlain(IKwDrawContext* context) override;
+  HRESULT drawDetailed(IKwDrawContext* context) override { return drawPlain(context); }
+  HRESULT drawForPrinting(IKwDrawContext* context) override { return drawPlain(context); }
+  HRESULT drawForPreview(IKwDrawContext* context) override { return drawPlain(context); }
+  HRESULT drawForPicking(IKwDrawContext* context) override { return drawPlain(context); }
+
+ protected:
+  /// Comes before every change of a field.
+  void willChange();
+
+  template <class T>
+  HRESULT change(T& field, std::type_identity_t<T> value) {
+    willChange();
+    field = std::move(value);
+    return S_OK;
+  }
+  /// A null text is the empty one.
+  HRESULT change(std::wstring& field, const wchar_t* text) { return change<std::wstring>(field, orEmpty(text)); }
+  /// `target` is any interface of a `T`, or null; `E_INVALIDARG` for another kind of object. An object of another
+  /// drawing is replaced by its counterpart in this one.
+  template <class T, class I>
+  HRESULT relink(Link<T>& field, I* target);
+  /// For a change that adds, replaces or drops parts. An object that has a holder already is taken as a copy.
+  HRESULT changeParts(const std::function<void()>& edit);
+
+  /// Whatever has been worked out from the fields and kept is out of date.
+  virtual void markStale() {}
+  /// The object has come into a drawing, other than from a file or by a rollback.
+  virtual void enteredDrawing() {}
+  /// Whether the open-state checks apply once the object is in a drawing.
+  virtual bool carriesResidentBit() const { return true; }
+
+ private:
+  friend class Tree;
+  struct Extras;
+
+  Extras& extras();
+  HRESULT noticeChange();
+  void setState(std::uint32_t state);
+  Ref<Object> withinOwnDrawing(Object* target);
+
+  // A drawing holds millions of these: the small members share words, and what few objects need is in `Extras`.
+  std::uint32_t state_ = kObjFlagAlive;
+  std::int32_t handle_ = 0;
+  KindIndex kind_ = 0;
+  std::uint8_t journalDepth_ = 0;  // the nesting depth of the transaction that holds its earlier fields
+  bool wrapperIsAttached_ : 1 = false;
+  bool ownsWrapper_ : 1 = false;  // it made `wrapper_` itself, which therefore holds no reference
+  bool hasBeenInDrawing_ : 1 = false;
+  bool expired_ : 1 = false;  // its drawing has ended, or has been read over
+  ZynDbStub* stub_ = nullptr;
+  ZynObject* wrapper_ = nullptr;
+  Database* drawing_ = nullptr;
+  Object* holder_ = nullptr;
+  Ref<Object> namedOwner_;
+  std::unique_ptr<Extras> extras_;
+};
+
+/// The host object behind a pointer of any interface, when it is a `T`; else null. No reference is taken.
+template <class T, class I>
+T* as(I* pointer) {
+  Object* object = nullptr;
+  if constexpr (std::is_base_of_v<Object, I>) {
+    object = const_cast<std::remove_const_t<I>*>(pointer);
+  } else {
+    object = query<Object>(pointer).get();
+  }
+  if constexpr (std::is_final_v<T>) {
+    return object && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+  } else {
+    return dynamic_cast<T*>(object);
+  }
+}
+
+template <class T>
+Ref<T> make() {
+  static const KindIndex kind = kindOf(typeid(T));
+  return Ref<T>::adopt(static_cast<T*>(makeObject(kind).detach()));
+}
+
+template <class T>
+Ref<T> cloneOf(const T& object) {
+  return Ref<T>::adopt(static_cast<T*>(const_cast<T&>(object).cloned().detach()));
+}
+
+/// A field that holds another object, a `T`, or is null.
+template <class T, Role kRole>
+class ObjectField {
+ public:
+  ObjectField() = default;
+  ObjectField(Ref<Object> target) : target_(std::move(target)) {}
+
+  T* get() const { return static_cast<T*>(target_.get()); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return static_cast<bool>(target_); }
+
+  void fields(Archive& archive) {
+    archive.reference(kRole, target_);
+    if (archive.loading() && target_ && !as<T>(target_.get())) {
+      target_ = nullptr;
+      archive.require(false);
+    }
+  }
+
+ protected:
+  Ref<Object> target_;
+};
+
+/// Refers to another object of the drawing. It is null once the drawing has ended, and a file may have it so.
+template <class T>
+class Link : public ObjectField<T, Role::kLink> {
+ public:
+  using ObjectField<T, Role::kLink>::ObjectField;
+};
+
+void forgetHolder(Object* part);
+
+/// Owns another object. It is set within `changeParts`.
+template <class T>
+class Part : public ObjectField<T, Role::kPart> {
+ public:
+  using ObjectField<T, Role::kPart>::ObjectField;
+  Part() = default;
+  Part(Part&&) noexcept = default;
+  Part& operator=(Part&&) noexcept = default;
+  ~Part() { forgetHolder(this->target_.get()); }
+};
+
+template <class T, class I>
+HRESULT Object::relink(Link<T>& field, I* target) {
+  T* object = as<T>(target);
+  if (target && !object) return E_INVALIDARG;
+  return change(field, Link<T>(withinOwnDrawing(object)));
+}
+
+}  // namespace zynhost

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "host/objects/named_data.h"
+#include "host/objects/object.h"
+
+namespace zynhost {
+
+struct Object::Extras {
+  /// Each with the application id under which it is kept.
+  std::vector<std::pair<GUID, Part<NamedItem>>> namedData;
+  /// The wrappers beside `wrapper_`.
+  std::vector<ZynObject*> otherWrappers;
+  /// Of a snapshot, the object that it was taken from.
+  Ref<Object> original;
+};
+
+}  // namespace zynhost

@@ -1,0 +1,150 @@
+#include "host/objects/tree.h"
+
+#include <algorithm>
+
+#include "host/objects/database.h"
+#include "host/objects/ids.h"
+#include "host/objects/importer.h"
+#include "host/objects/object_extras.h"
+
+namespace zynhost {
+namespace {
+
+/// Passes over the items, so that it costs the same for a container of any size.
+class PartVisitor final : public Archive {
+ public:
+  explicit PartVisitor(std::function<void(Ref<Object>&)> visit) : Archive(Mode::kVisit), visit_(std::move(visit)) {}
+
+  void reference(Role role, Ref<Object>& target) override {
+    if (role == Role::kPart && target) visit_(target);
+  }
+  void items(std::vector<Ref<Object>>&) override {}
+
+ private:
+  std::function<void(Ref<Object>&)> visit_;
+};
+
+/// Drops what could keep an object alive in a circle, or make its destruction recurse without bound.
+class Cutter final : public Archive {
+ public:
+  Cutter() : Archive(Mode::kVisit) {}
+
+  void reference(Role role, Ref<Object>& target) override {
+    if (role == Role::kLink) target = nullptr;
+  }
+  void items(std::vector<Ref<Object>>& items) override {
+    for (const Ref<Object>& item : items) forgetHolder(item.get());
+    items = {};
+  }
+};
+
+}  // namespace
+
+void forgetHolder(Object* part) {
+  if (part) Tree::forgetHolder(*part);
+}
+
+std::vector<Ref<Object>> partsOf(Object& object) {
+  std::vector<Ref<Object>> parts;
+  PartVisitor visitor([&](Ref<Object>& part) { parts.push_back(part); });
+  object.fields(visitor);
+  return parts;
+}
+
+std::vector<Ref<Object>> subtreeOf(Object& root) {
+  std::vector<Ref<Object>> objects{&root};
+  for (std::size_t next = 0; next < objects.size(); ++next) {
+    forEachReference(*objects[next], [&](Role role, Ref<Object>& target) {
+      if (role != Role::kLink) objects.push_back(target);
+    });
+  }
+  return objects;
+}
+
+void Tree::setHolder(Object& object, Object* holder, Arrival arrival) {
+  object.holder_ = holder;
+  Database* destination = holder ? holder->drawing_ : nullptr;
+  if (object.drawing_ == destination) return;
+  if (object.drawing_) leave(object);
+  if (destination) enter(object, *destination, arrival);
+}
+
+void Tree::editParts(Object& object, Arrival arrival, const std::function<void()>& edit) {
+  const std::vector<Ref<Object>> before = partsOf(object);
+  edit();
+  for (const Ref<Object>& part : before) part->holder_ = nullptr;
+
+  PartVisitor adopter([&](Ref<Object>& part) {
+    if (part->holder_ || object.isWithin(*part)) part = part->cloned();
+    setHolder(*part, &object, arrival);
+  });
+  object.fields(adopter);
+
+  for (const Ref<Object>& part : before) {
+    if (!part->holder_) setHolder(*part, nullptr, arrival);
+  }
+  object.markStale();
+}
+
+void Tree::enter(Object& root, Database& drawing, Arrival arrival) {
+  std::vector<Object*> waiting;
+  for (Object* object = &root; object;) {
+    if (arrival == Arrival::kNew && (object->hasBeenInDrawing_ || !drawing.isFreeHandle(object->handle_))) {
+      object->handle_ = newHandle();
+      if (object->stub_) object->stub_->handle = object->handle_;
+    }
+    object->drawing_ = &drawing;
+    drawing.noteArrival(*object);
+    object->hasBeenInDrawing_ = true;
+    object->expired_ = false;
+    if (object->carriesResidentBit()) object->setState(object->state_ | kObjFlagInDatabase);
+
+    forEachReference(*object, [&](Role role, Ref<Object>& target) {
+      if (role != Role::kLink) {
+        waiting.push_back(target.get());
+      } else if (isForeign(*target, drawing)) {
+        target = Importer::counterpartIn(drawing, *target);
+      }
+    });
+    if (arrival == Arrival::kNew) object->enteredDrawing();
+
+    object = waiting.empty() ? nullptr : waiting.back();
+    if (object) waiting.pop_back();
+  }
+}
+
+void Tree::leave(Object& root) {
+  for (const Ref<Object>& object : subtreeOf(root)) {
+    object->drawing_->noteDeparture(*object);
+    object->drawing_ = nullptr;
+    object->setState(object->state_ & ~kObjFlagInDatabase);
+  }
+}
+
+void Tree::expire(const std::vector<Ref<Object>>& objects) {
+  Cutter cutter;
+  for (const Ref<Object>& object : objects) {
+    object->fields(cutter);
+    object->markStale();
+    object->drawing_ = nullptr;
+    object->expired_ = true;
+    object->clearStateBits(kObjFlagInDatabase | kObjFlagNewUncommitted);
+    retireStub(std::exchange(object->stub_, nullptr));
+  }
+}
+
+void Tree::setFiledIdentity(Object& object, Object* holder, std::int32_t handle, bool alive) {
+  object.holder_ = holder;
+  object.handle_ = handle;
+  restoreAlive(object, alive);
+}
+
+void Tree::restoreAlive(Object& object, bool alive) {
+  object.setState(alive ? object.state_ | kObjFlagAlive : object.state_ & ~kObjFlagAlive);
+}
+
+Object* Tree::originalOf(const Object& snapshot) {
+  return snapshot.extras_ ? snapshot.extras_->original.get() : nullptr;
+}
+
+}  // namespace zynhost

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <platform/interfaces/sheet.h>
+
+#include "host/entities/block_reference.h"
+#include "host/tables/block.h"
+#include "host/tables/table.h"
+#include "host/tables/ucs.h"
+
+namespace zynhost {
+
+class Sheet final : public Implements<Record, IKwDbPaperTableRecord> {
+ public:
+  void fields(Archive& archive) override;
+  bool isSound() const override;
+  TableId homeTable() const override { return TableId::kSheets; }
+
+  double scale() const { return scale_; }
+  Block* block() const { return block_.get(); }
+  Table* coordinateSystems() const { return coordinateSystems_.get(); }
+  Ucs* currentUcs() const;
+  /// The sheet's block, placed at the origin.
+  BlockReference& layout();
+
+  HRESULT initialize() override;
+  HRESULT getScale(double* out) override { return answer(scale_, out); }
+  HRESULT setScale(double scale) override { return change(scale_, scale); }
+  HRESULT getSheetBlock(IKwDbBlockTableRecord** out) override { return handOut(block_, out); }
+  HRESULT setSheetBlock(IKwDbBlockTableRecord* block) override { return relink(block_, block); }
+  HRESULT getUcsTable(IKwDbContainer** out) override { return handOut(coordinateSystems_, out); }
+
+ protected:
+  void markStale() override { layout_ = nullptr; }
+
+ private:
+  double scale_ = 1;
+  Link<Block> block_;
+  Part<Table> coordinateSystems_;
+  /// The current coordinate system while the table has none.
+  Part<Ucs> world_;
+  Ref<BlockReference> layout_;
+};
+
+}  // namespace zynhost

@@ -1,0 +1,149 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <platform/text/unicode.h>
+#include <zynhost/file_system.h>
+
+#include "host/objects/ids.h"
+#include "host/objects/tree.h"
+#include "host/storage/native_file.h"
+
+namespace zynhost {
+namespace {
+
+/// Parts are cloned and destroyed by recursion. No class nests them nearly this deep.
+constexpr std::uint8_t kMaxPartDepth = 32;
+
+class Reader final : public Archive {
+ public:
+  explicit Reader(std::span<const std::byte> body) : Archive(body) {}
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  /// The objects of a file that was refused may refer to each other in circles.
+  ~Reader() { Tree::expire(objects_); }
+
+  FiledDrawing read() {
+    makeObjects();
+    FiledDrawing drawing;
+    (*this)(drawing.contents);
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      require(i < held_);
+      holder_ = objects_[i].get();
+      partDepth_ = partDepths_[i];
+      holder_->fields(*this);
+    }
+    require(remaining() == 0 && drawing.contents.isSound());
+    for (const Ref<Object>& object : objects_) require(object->isSound());
+
+    drawing.greatestHandle = settleHandles();
+    objects_.clear();
+    return drawing;
+  }
+
+  void reference(Role role, Ref<Object>& target) override {
+    if (role == Role::kLink) {
+      std::int32_t handle = 0;
+      (*this)(handle);
+      target = handle != 0 ? objectWith(handle) : nullptr;
+      return;
+    }
+    bool present = false;
+    (*this)(present);
+    target = present ? takeNext(partDepth_ + 1) : nullptr;
+  }
+
+  void items(std::vector<Ref<Object>>& items) override {
+    const std::size_t itemCount = count(0);
+    require(itemCount <= objects_.size() - held_);
+    items.reserve(itemCount);
+    for (std::size_t i = 0; i < itemCount; ++i) items.emplace_back(takeNext(0));
+  }
+
+ private:
+  using HandleAndPlace = std::pair<std::int32_t, std::uint32_t>;
+
+  std::vector<KindIndex> readKinds() {
+    std::vector<std::wstring> names;
+    (*this)(names);
+    std::vector<KindIndex> kinds;
+    for (const std::wstring& name : names) {
+      const auto kind = findKind(zyn::toUtf8(name));
+      require(kind && *kindAt(*kind).type != typeid(Database));
+      kinds.push_back(*kind);
+    }
+    return kinds;
+  }
+
+  void makeObjects() {
+    const std::vector<KindIndex> kinds = readKinds();
+    (*this)(directory_);
+    objects_.reserve(directory_.size());
+    byHandle_.reserve(directory_.size());
+    partDepths_.resize(directory_.size());
+    for (const DirectoryEntry& entry : directory_) {
+      require(entry.kind < kinds.size() && entry.handle > 0);
+      byHandle_.emplace_back(entry.handle, objects_.size());
+      objects_.push_back(makeObject(kinds[entry.kind]));
+    }
+    // A merge sort, because the handles come in long rising runs.
+    std::stable_sort(byHandle_.begin(), byHandle_.end());
+    const auto sameHandle = [](const HandleAndPlace& a, const HandleAndPlace& b) { return a.first == b.first; };
+    require(std::adjacent_find(byHandle_.begin(), byHandle_.end(), sameHandle) == byHandle_.end());
+  }
+
+  Object* objectWith(std::int32_t handle) const {
+    const auto found = std::lower_bound(byHandle_.begin(), byHandle_.end(), HandleAndPlace(handle, 0));
+    require(found != byHandle_.end() && found->first == handle);
+    return objects_[found->second].get();
+  }
+
+  Object* takeNext(int partDepth) {
+    require(held_ < objects_.size() && partDepth <= kMaxPartDepth);
+    Object* object = objects_[held_].get();
+    Tree::setFiledIdentity(*object, holder_, directory_[held_].handle, directory_[held_].alive);
+    partDepths_[held_++] = static_cast<std::uint8_t>(partDepth);
+    return object;
+  }
+
+  /// Answers the greatest handle. A drawing that has used its handles up gets new ones, so that it can go on.
+  std::int32_t settleHandles() {
+    if (byHandle_.back().first <= kMaxFiledHandle) return byHandle_.back().first;
+    std::int32_t handle = 0;
+    for (const Ref<Object>& object : objects_) {
+      Tree::setFiledIdentity(*object, object->holder(), ++handle, object->isAlive());
+    }
+    return handle;
+  }
+
+  std::vector<DirectoryEntry> directory_;
+  std::vector<Ref<Object>> objects_;
+  std::vector<HandleAndPlace> byHandle_;
+  std::vector<std::uint8_t> partDepths_;
+  std::size_t held_ = 0;
+  // Of the object whose fields are being read.
+  Object* holder_ = nullptr;
+  int partDepth_ = 0;
+};
+
+}  // namespace
+
+std::optional<FiledDrawing> readNativeFile(FileSystem& files, const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = files.read(path);
+  FileHeader header;
+  if (!bytes || bytes->size() < sizeof header) return std::nullopt;
+  std::memcpy(&header, bytes->data(), sizeof header);
+
+  const auto body = std::as_bytes(std::span(*bytes)).subspan(sizeof header);
+  if (header.magic != FileHeader::kMagic || header.version != FileHeader::kVersion) return std::nullopt;
+  if (header.checksum != checksumOf(body)) return std::nullopt;
+  try {
+    return Reader(body).read();
+  } catch (const MalformedData&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace zynhost

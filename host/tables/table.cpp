@@ -1,0 +1,55 @@
+#include "host/tables/table.h"
+
+#include <array>
+
+#include <platform/text/compare.h>
+
+namespace zynhost {
+namespace {
+
+/// The kind of each table, in the order of `TableId`.
+constexpr std::array<std::string_view, kDrawingTableCount + 1> kTableKinds = {
+    "ZynDbBlockTable", "ZynDbLayerTable", "ZynDbLinetypeTable", "ZynDbPaperTable", "ZynDbUCSTable",
+};
+
+KindIndex kindOfTable(TableId id) { return findKind(kTableKinds.at(static_cast<std::size_t>(id))).value(); }
+
+}  // namespace
+
+void Record::fields(Archive& archive) {
+  Container::fields(archive);
+  archive(name_);
+}
+
+HRESULT Record::QueryInterface(const GUID& iid, void** out) {
+  if (iid != IKwDbContainer::kIid || homeTable() == TableId::kBlocks) return ImplementsShared::QueryInterface(iid, out);
+  *out = nullptr;
+  return E_NOINTERFACE;
+}
+
+Ref<Table> Table::makeFor(TableId id) {
+  Ref<Table> table = as<Table>(makeObject(kindOfTable(id)).get());
+  table->id_ = id;
+  return table;
+}
+
+void Table::fields(Archive& archive) {
+  Container::fields(archive);
+  archive(id_);
+}
+
+bool Table::serves(TableId id) const { return id_ == id && kind() == kindOfTable(id); }
+
+bool Table::accepts(Object& object) const {
+  const Record* record = as<Record>(&object);
+  return record && (id_ == TableId::kNone || record->homeTable() == id_);
+}
+
+Record* Table::findLive(std::wstring_view name) const {
+  for (Record* record : liveItems<Record>()) {
+    if (zyn::equalsIgnoringCase(record->name(), name)) return record;
+  }
+  return nullptr;
+}
+
+}  // namespace zynhost

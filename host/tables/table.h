@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <platform/interfaces/named_data.h>
+#include <platform/interfaces/tables.h>
+
+#include "host/objects/answers.h"
+#include "host/objects/container.h"
+
+namespace zynhost {
+
+/// The tables of a drawing, in the order of the native file.
+enum class TableId : std::uint8_t {
+  kBlocks,
+  kLayers,
+  kLinetypes,
+  kSheets,
+  /// Each sheet has its own.
+  kCoordinateSystems,
+  /// A table that an extension has made, and that takes any record.
+  kNone,
+};
+
+inline constexpr auto kDrawingTableCount = static_cast<std::size_t>(TableId::kCoordinateSystems);
+
+/// A named entry of a table. Blocks hold items, so every record can; the others accept none, and do not answer
+/// `IKwDbContainer`.
+class Record : public ImplementsShared<Implements<Container, IKwNamedObject>, IKwDbRecord> {
+ public:
+  void fields(Archive& archive) override;
+
+  /// The table in which a drawing keeps such a record.
+  virtual TableId homeTable() const = 0;
+  const std::wstring& name() const { return name_; }
+  HRESULT rename(const wchar_t* name) { return change(name_, name); }
+
+  HRESULT QueryInterface(const GUID& iid, void** out) override;
+  HRESULT getName(BSTR* out) override { return answer(name_, out); }
+  HRESULT setName(BSTR name) override { return rename(name); }
+  HRESULT setEntryName(const wchar_t* name) override { return rename(name); }
+
+ protected:
+  bool accepts(Object&) const override { return false; }
+
+ private:
+  std::wstring name_;
+};
+
+/// A container of the records that have it as their home.
+class Table : public Container {
+ public:
+  static Ref<Table> makeFor(TableId id);
+
+  void fields(Archive& archive) override;
+
+  /// Whether this is what `makeFor` makes.
+  bool serves(TableId id) const;
+  /// The first record of that name, in any case of letters, that is not erased; or null.
+  Record* findLive(std::wstring_view name) const;
+
+  /// Refused: a table has no data but its records, and what it is for.
+  HRESULT copyDataFrom(IKwZynObject*) override { return E_NOTIMPL; }
+
+ protected:
+  bool accepts(Object& object) const override;
+
+ private:
+  TableId id_ = TableId::kNone;
+};
+
+}  // namespace zynhost

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <platform/geometry/plane.h>
+#include <zyndb/entity.h>
+
+class ZynDbSpline;
+
+/// The base of every curve. Unless a class says otherwise, the parameter runs from 0 at the start to 1 at the end.
+///
+/// A parameter outside that range, a distance beyond the length and a point off the curve answer `kInvalidInput`.
+/// Curves that an operation makes are appended to the caller's array as `ZynDbCurve*`, and are the caller's to delete
+/// or to add to a drawing.
+class ZYN_API ZynDbCurve : public ZynDbEntity {
+ public:
+  ZYN_DECLARE_ABSTRACT_CLASS(ZynDbCurve)
+
+  virtual int isClosed() const;
+  /// 1 unless the class says otherwise.
+  virtual int isPeriodic() const;
+
+  virtual Plenk::ErrorStatus getStartParam(double& param) const;
+  virtual Plenk::ErrorStatus getEndParam(double& param) const;
+  virtual Plenk::ErrorStatus getStartPoint(ZynGePoint3d& point) const;
+  virtual Plenk::ErrorStatus getEndPoint(ZynGePoint3d& point) const;
+  virtual Plenk::ErrorStatus getPointAtParam(double param, ZynGePoint3d& point) const;
+  virtual Plenk::ErrorStatus getParamAtPoint(const ZynGePoint3d& point, double& param) const;
+  virtual Plenk::ErrorStatus getDistAtParam(double param, double& distance) const;
+  /// A negative distance gives a parameter before the start.
+  virtual Plenk::ErrorStatus getParamAtDist(double distance, double& param) const;
+  virtual Plenk::ErrorStatus getDistAtPoint(const ZynGePoint3d& point, double& distance) const;
+  virtual Plenk::ErrorStatus getPointAtDist(double distance, ZynGePoint3d& point) const;
+
+  /// Derivatives are taken by the parameter, whose range is not checked.
+  virtual Plenk::ErrorStatus getFirstDeriv(const ZynGePoint3d& point, ZynGeVector3d& derivative) const;
+  virtual Plenk::ErrorStatus getFirstDeriv(double param, ZynGeVector3d& derivative) const;
+  virtual Plenk::ErrorStatus getSecondDeriv(const ZynGePoint3d& point, ZynGeVector3d& derivative) const;
+  virtual Plenk::ErrorStatus getSecondDeriv(double param, ZynGeVector3d& derivative) const;
+
+  /// `kNotImplemented`.
+  virtual Plenk::ErrorStatus getClosestPointTo(const ZynGePoint3d& point, const ZynGeVector3d& direction,
+                                               ZynGePoint3d& closest, int extend = 0) const;
+  /// An `extend` of exactly 1 looks beyond the ends of a line, and of no other curve.
+  virtual Plenk::ErrorStatus getClosestPointTo(const ZynGePoint3d& point, ZynGePoint3d& closest, int extend = 0) const;
+
+  /// `kNotImplemented`, both.
+  virtual Plenk::ErrorStatus getOrthoProjectedCurve(const ZynGePlane& plane, ZynDbCurve*& curve) const;
+  virtual Plenk::ErrorStatus getProjectedCurve(const ZynGePlane& plane, const ZynGeVector3d& direction,
+                                               ZynDbCurve*& curve) const;
+
+  /// Appends one parallel curve, to the right of the direction of travel for a positive distance, so that a circle
+  /// grows. `kNotAvailable` when there is none.
+  virtual Plenk::ErrorStatus getOffsetCurves(double distance, ZynArray<void*>& curves) const;
+  /// `kNotImplemented`, both.
+  virtual Plenk::ErrorStatus getOffsetCurvesGivenPlaneNormal(const ZynGeVector3d& normal, double distance,
+                                                             ZynArray<void*>& curves) const;
+  virtual Plenk::ErrorStatus getSpline(ZynDbSpline*& spline) const;
+
+  /// Moves the start to the point when `atStart` is exactly 1, and else the end. `kNotImplemented` unless the class
+  /// says otherwise.
+  virtual Plenk::ErrorStatus extend(int atStart, const ZynGePoint3d& point);
+  /// `kNotImplemented`, both.
+  virtual Plenk::ErrorStatus extend(double param);
+  virtual Plenk::ErrorStatus getArea(double& area) const;
+
+ protected:
+  ZynDbCurve() = default;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <platform/geometry/vector3d.h>
+#include <platform/runtime/zyn_object.h>
+#include <zyndb/object_id.h>
+#include <zyndb/types.h>
+
+class ZynDbBlockTable;
+class ZynDbDatabaseReactor;
+class ZynDbLayerTable;
+class ZynDbLinetypeTable;
+class ZynDbObject;
+class ZynDbSymbolTable;
+struct SecurityParams;
+
+/// One drawing: its tables, its current settings and its files.
+///
+/// A drawing ends with the application, or with its last `ZynDbDatabase` when it is not the working drawing. It then
+/// frees its objects and their wrappers; their ids stay safe to use, and no longer open.
+class ZYN_API ZynDbDatabase : public ZynObject {
+ public:
+  /// `CreateObject` ignores its argument: it starts a new drawing with the default contents and makes it the working
+  /// one.
+  ZYN_DECLARE_CLASS(ZynDbDatabase)
+
+  /// Given no implementation, it makes a drawing whose tables are empty.
+  explicit ZynDbDatabase(IKwZynObject* implementation = nullptr);
+  /// Unless it is to stay `aside`, the new drawing becomes the working one.
+  ZynDbDatabase(bool buildDefaultContents, bool aside);
+
+  // Tables. Each getter opens its table in the mode and hands out the same wrapper every time, which the caller closes.
+
+  Plenk::ErrorStatus getBlockTable(ZynDbBlockTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getLayerTable(ZynDbLayerTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getLinetypeTable(ZynDbLinetypeTable*& table, ZynDb::OpenMode mode);
+
+  Plenk::ErrorStatus getBlockTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getLayerTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getLinetypeTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+
+  Plenk::ErrorStatus getSymbolTable(ZynDbBlockTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getSymbolTable(ZynDbLayerTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getSymbolTable(ZynDbLinetypeTable*& table, ZynDb::OpenMode mode);
+
+  // Ids of fixed objects; null where the drawing has none.
+
+  ZynDbObjectId blockTableId() const;
+  ZynDbObjectId layerTableId() const;
+  ZynDbObjectId linetypeTableId() const;
+  ZynDbObjectId layerZero() const;
+  ZynDbObjectId continuousLinetype() const;
+  ZynDbObjectId byLayerLinetype() const;
+  ZynDbObjectId byBlockLinetype() const;
+
+  // Current settings. A setter answers `kInvalidInput` for an id that is null, erased or of another kind of object, and
+  // leaves the object open for reading.
+
+  ZynDbObjectId clayer() const;
+  ZynDbObjectId getCurrentLayerId() const { return clayer(); }
+  Plenk::ErrorStatus setClayer(ZynDbObjectId layer);
+  ZynDbObjectId celtype() const;
+  Plenk::ErrorStatus setCeltype(ZynDbObjectId linetype);
+
+  bool orthomode() const;
+  Plenk::ErrorStatus setOrthomode(bool on);
+  /// The current coordinate system and its axes.
+  ZynDbObjectId pucsname() const;
+  ZynGeVector3d ucsxdir() const;
+  ZynGeVector3d ucsydir() const;
+  /// The block of the current sheet.
+  ZynDbObjectId currentSpaceId() const;
+
+  /// Makes the current sheet's block the object's owner; closing the object then adds it. An entity's layer, linetype,
+  /// line weight and colour are replaced by the current ones. `kAlreadyInDatabase` for an object that is in a drawing.
+  Plenk::ErrorStatus addZynDbObject(ZynDbObject* object);
+  /// Answers `kNotApplicable` for every failure of the other form.
+  Plenk::ErrorStatus addZynDbObject(ZynDbObjectId& id, ZynDbObject* object);
+
+  /// Reactors are accepted and never called.
+  void addReactor(ZynDbDatabaseReactor*) const {}
+  void removeReactor(ZynDbDatabaseReactor*) const {}
+
+  // Files
+
+  /// Saves in the native format, of which there is one version. After `kSaveFailed` an existing file is as it was.
+  /// What has been added but not closed is not yet part of the drawing.
+  Plenk::ErrorStatus saveAs(const wchar_t* fileName, bool, ZynDb::ZynDbJvrVersion version,
+                            const SecurityParams* = nullptr);
+  /// Replaces the drawing's contents by those of a native file. Ids from before then no longer open; wrappers from
+  /// before stay safe to close. After `kNotApplicable`, for a file that is missing or damaged, the drawing is as it
+  /// was.
+  Plenk::ErrorStatus readJvrFile(const wchar_t* fileName, int = 0, bool = false, const wchar_t* password = nullptr);
+  /// The name last saved or read. The text stays the drawing's.
+  Plenk::ErrorStatus getFilename(const wchar_t*& fileName) const;
+};

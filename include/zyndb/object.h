@@ -1,0 +1,81 @@
+#pragma once
+
+#include <platform/component/bstr.h>
+#include <zyndb/drawable.h>
+#include <zyndb/handle.h>
+#include <zyndb/object_id.h>
+#include <zyndb/types.h>
+
+class ZynDbDatabase;
+class ZynGeMatrix3d;
+struct IStream;
+struct resbuf;
+
+/// The codes of the `ZynException` that an object throws when it is not open as an operation needs it.
+inline constexpr HRESULT kReadDenied = static_cast<HRESULT>(0x84000E01);
+inline constexpr HRESULT kWriteDenied = static_cast<HRESULT>(0x84000E02);
+inline constexpr HRESULT kNotifyDenied = static_cast<HRESULT>(0x84000E03);
+
+/// The base of everything that lives in a drawing.
+///
+/// An object in a drawing has to be open for reading or writing before it is read, and for writing before it is
+/// changed; `close` then commits the change. An object that is in no drawing needs no opening. The open state is the
+/// object's, not the wrapper's or the opener's, and opening only ever adds to it.
+class ZYN_API ZynDbObject : public ZynGiDrawable {
+ public:
+  ZYN_DECLARE_ABSTRACT_CLASS(ZynDbObject)
+
+  ZynDbObject() = default;
+
+  ZynObject* clone() const override;
+  /// Makes no open-state check.
+  Plenk::ErrorStatus copyFrom(const ZynObject* source) override;
+  int worldDraw(ZynGiWorldDraw* draw) override;
+
+  /// The host calls these four on a class that keeps its data in the wrapper. Here they answer `kNotImplemented`.
+  virtual Plenk::ErrorStatus saveData(ZynDbDatabase* database, IStream* stream);
+  virtual Plenk::ErrorStatus loadData(ZynDbDatabase* database, IStream* stream);
+  virtual Plenk::ErrorStatus updateData();
+  virtual Plenk::ErrorStatus updateRelation(ZynDbDatabase* database, unsigned long handleMap);
+
+  /// An owner that can hold the object takes it over.
+  virtual Plenk::ErrorStatus setOwnerId(ZynDbObjectId owner);
+
+  /// The extension data of one application, or of all for a null name; null when there is none. The caller frees the
+  /// list with `zynutRelRb`.
+  virtual resbuf* xData(const wchar_t* appName = nullptr) const;
+  /// Replaces the data of each application that the list names, and leaves the others'. The list stays the caller's,
+  /// and the object need not be open. `kNotAvailable` when the data could not be stored.
+  virtual Plenk::ErrorStatus setXData(const resbuf* list);
+  /// Checks for write access and leaves the extension data as it is.
+  Plenk::ErrorStatus xDataTransformBy(const ZynGeMatrix3d& matrix);
+
+  /// Needs no open state. An object has its id before it is added to a drawing, and keeps it.
+  ZynDbObjectId objectId() const;
+  ZynDbObjectId ownerId() const;
+  ZynDbDatabase* database() const;
+  void getZynDbHandle(ZynDbHandle& handle) const;
+
+  /// Commits a new object, an erase or a change, and then ends the open state. When there is nothing to commit the
+  /// object stays open. `kNotAvailable` on a thread without a host.
+  Plenk::ErrorStatus close();
+  /// `kAlreadyOpenForWrite` when it is.
+  Plenk::ErrorStatus upgradeOpen();
+  /// `kNotOpenForWrite` when it is not. Commits nothing, and does not open the object for reading.
+  Plenk::ErrorStatus downgradeOpen();
+
+  /// Zero brings an erased object back. The object stays in its drawing, where lookups and walks pass over it.
+  Plenk::ErrorStatus erase(int erasing = 1);
+  /// 1 for an unbound wrapper.
+  int isErased() const;
+
+  /// Each tells of its own open mode alone, and is 1 for an unbound wrapper.
+  int isReadEnabled() const;
+  int isWriteEnabled() const;
+  int isNotifyEnabled() const;
+
+  void assertReadEnabled() const;
+  /// With both arguments set it also marks the object as changed. Throws for an unbound wrapper too.
+  void assertWriteEnabled(int autoUndo = 1, int recordModified = 1);
+  void assertNotifyEnabled() const;
+};

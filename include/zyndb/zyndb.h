@@ -1,0 +1,29 @@
+#pragma once
+
+// All of the library. Each header is the manual of its classes.
+
+#include <zyndb/adapters.h>
+#include <zyndb/array.h>
+#include <zyndb/block_table.h>
+#include <zyndb/color.h>
+#include <zyndb/container_iterator.h>
+#include <zyndb/curve.h>
+#include <zyndb/database.h>
+#include <zyndb/drawable.h>
+#include <zyndb/entity.h>
+#include <zyndb/extents.h>
+#include <zyndb/handle.h>
+#include <zyndb/host_services.h>
+#include <zyndb/id_pair.h>
+#include <zyndb/layer_table.h>
+#include <zyndb/line.h>
+#include <zyndb/linetype_table.h>
+#include <zyndb/memory.h>
+#include <zyndb/object.h>
+#include <zyndb/object_id.h>
+#include <zyndb/open.h>
+#include <zyndb/result_buffer.h>
+#include <zyndb/subentity.h>
+#include <zyndb/symbol_table.h>
+#include <zyndb/system_variables.h>
+#include <zyndb/types.h>

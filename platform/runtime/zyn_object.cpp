@@ -1,0 +1,137 @@
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include <platform/runtime/zyn_object.h>
+
+namespace {
+
+/// The blocks that `operator new` has handed out and whose constructor has not run yet. There can be several, since
+/// the arguments of a new-expression are worked out between the two and may make wrappers themselves.
+class FreshBlocks {
+ public:
+  void* remember(void* block, std::size_t size) {
+    if (block && count_ < blocks_.size()) blocks_[count_++] = {reinterpret_cast<std::uintptr_t>(block), size};
+    return block;
+  }
+
+  /// Whether the address lies in the newest block, which is then forgotten.
+  bool claim(const void* address) {
+    if (count_ == 0) return false;
+    const Block& newest = blocks_[count_ - 1];
+    if (reinterpret_cast<std::uintptr_t>(address) - newest.start >= newest.size) return false;
+    --count_;
+    return true;
+  }
+
+ private:
+  struct Block {
+    std::uintptr_t start;
+    std::size_t size;
+  };
+
+  std::array<Block, 8> blocks_{};
+  std::size_t count_ = 0;
+};
+
+constinit thread_local FreshBlocks freshBlocks;
+
+ZynClass rootClass("ZynObject", sizeof(ZynObject), ZynClass::kFlagsWithoutFactory, nullptr, nullptr, {}, {}, nullptr);
+
+}  // namespace
+
+ZynClass* ZynObject::gpDesc = &rootClass;
+
+void* ZynObject::operator new(std::size_t size) { return freshBlocks.remember(::operator new(size), size); }
+
+void* ZynObject::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return freshBlocks.remember(::operator new(size, std::nothrow), size);
+}
+
+void ZynObject::operator delete(void* block) noexcept {
+  freshBlocks.claim(block);  // still there when an argument of the constructor threw
+  ::operator delete(block);
+}
+
+void ZynObject::operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+
+ZynObject::ZynObject(IKwZynObject* implementation) : onHeap_(freshBlocks.claim(this)) { bind(implementation); }
+
+ZynObject::ZynObject(const ZynObject& other) : ZynObject(other.implementation_) { snapshot_ = other.snapshot_; }
+
+ZynObject& ZynObject::operator=(const ZynObject& other) {
+  snapshot_ = other.snapshot_;
+  bind(other.implementation_);
+  return *this;
+}
+
+ZynObject::~ZynObject() { bind(nullptr); }
+
+void ZynObject::bind(IKwZynObject* implementation) {
+  if (implementation == implementation_) return;
+  giveUpCreationReference();
+  if (implementation) implementation->wrapperAdded(this);
+  if (IKwZynObject* previous = std::exchange(implementation_, implementation)) previous->wrapperRemoved(this);
+}
+
+bool ZynObject::adopt(Ref<IKwZynObject> created, Attach attach) {
+  if (!created) return false;
+  bind(created.detach());
+  holdsCreationReference_ = true;
+  implementation_->setWrapperClass(isA());
+  if (attach == Attach::kYes) implementation_->attachWrapper(this);
+  return true;
+}
+
+void ZynObject::giveUpCreationReference() {
+  if (std::exchange(holdsCreationReference_, false)) implementation_->Release();
+}
+
+void ZynObject::takeSnapshot() {
+  const std::unique_ptr<ZynObject> copy(clone());
+  if (!copy) return;
+  snapshot_ = copy->GetZynObject();
+  // A table's clone wraps the table itself.
+  if (snapshot_ && snapshot_.get() != implementation_) snapshot_->markAsSnapshotOf(implementation_);
+}
+
+ZynClass* ZynObject::isA() const { return gpDesc; }
+
+bool ZynObject::isKindOf(const ZynClass* runtimeClass) const {
+  const ZynClass* own = isA();
+  return own && own->isDerivedFrom(runtimeClass);
+}
+
+Plenk::ErrorStatus ZynObject::getClassID(GUID* out) const {
+  if (out) *out = isA() ? isA()->classId() : GUID{};
+  return Plenk::kOk;
+}
+
+Plenk::ErrorStatus ZynObject::getModuleClassID(GUID* out) const {
+  if (out) *out = isA() ? isA()->moduleId() : GUID{};
+  return Plenk::kOk;
+}
+
+ZynObject* ZynObject::clone() const {
+  const auto copy = fetch(implementation_, &IKwZynObject::duplicate);
+  if (!copy) return nullptr;
+  const ZynClass::Factory factory = isA() ? isA()->factory() : nullptr;
+  ZynObject* wrapper = factory ? factory(copy.get()) : fetchValue(copy, &IKwZynObject::makeWrapper);
+  if (wrapper) copy->attachWrapper(wrapper);
+  return wrapper;
+}
+
+Plenk::ErrorStatus ZynObject::copyFrom(const ZynObject* source) {
+  if (!source) return Plenk::kNullArgument;
+  if (!implementation_ || !source->implementation_) return Plenk::kNotAvailable;
+  return succeeded(implementation_->copyDataFrom(source->implementation_)) ? Plenk::kOk : Plenk::kWrongObjectClass;
+}
+
+int ZynObject::isEqualTo(const ZynObject* other) const {
+  return other == this || (other && implementation_ && other->implementation_ == implementation_);
+}
+
+KwRx::Ordering ZynObject::comparedTo(const ZynObject* other) const {
+  return isEqualTo(other) ? KwRx::kOrderedSame : KwRx::kUnordered;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+#include <platform/component/ref.h>
+#include <platform/interfaces/zyn_object.h>
+#include <platform/runtime/error_status.h>
+#include <platform/runtime/zyn_class.h>
+
+namespace KwRx {
+
+enum Ordering : int { kOrderedBefore = -1, kOrderedSame = 0, kOrderedAfter = 1, kUnordered = 2 };
+
+}  // namespace KwRx
+
+/// The root of every runtime class: a wrapper around one implementation object of the host.
+///
+/// A wrapper may live on the stack, be copied, or be deleted at any time before its drawing ends. A copy is a second
+/// wrapper of the same object; `clone` makes a second object. An object that no drawing keeps goes with its last
+/// wrapper. When a drawing ends it deletes every wrapper of its objects that was made with `new` and is still there,
+/// so what has been added to a drawing or opened from it needs no `delete`.
+///
+/// A wrapper whose implementation could not be made, as on a thread without a host, is unbound: its getters answer
+/// zero values and its other operations `kNotAvailable`, or throw where they check for write access.
+class ZYN_API ZynObject {
+ public:
+  static ZynClass* gpDesc;
+  static ZynClass* desc() { return gpDesc; }
+
+  explicit ZynObject(IKwZynObject* implementation = nullptr);
+  ZynObject(const ZynObject& other);
+  ZynObject& operator=(const ZynObject& other);
+  virtual ~ZynObject();
+
+  /// Null until the class's `rxInit` has run.
+  virtual ZynClass* isA() const;
+  virtual Plenk::ErrorStatus getClassID(GUID* out) const;
+  virtual Plenk::ErrorStatus getModuleClassID(GUID* out) const;
+  /// A new object with the same data, in no drawing; the caller deletes it or adds it to one. A container's items are
+  /// not cloned. Null for an unbound wrapper and for a database.
+  virtual ZynObject* clone() const;
+  /// Takes the data of an object of the same kind; `kWrongObjectClass` for any other.
+  virtual Plenk::ErrorStatus copyFrom(const ZynObject* source);
+  /// Whether both wrap the same object.
+  virtual int isEqualTo(const ZynObject* other) const;
+  virtual KwRx::Ordering comparedTo(const ZynObject* other) const;
+
+  /// False for a null descriptor.
+  bool isKindOf(const ZynClass* runtimeClass) const;
+
+  Ref<IKwZynObject> GetZynObject() const { return implementation_; }
+  /// The same without a reference; null for an unbound wrapper.
+  IKwZynObject* implementation() const { return implementation_; }
+  /// Whether the wrapper was made by a plain `new`, so that a drawing may delete it.
+  bool isOnHeap() const { return onHeap_; }
+
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void* operator new(std::size_t, void* place) noexcept { return place; }
+  static void operator delete(void* block) noexcept;
+  static void operator delete(void* block, const std::nothrow_t&) noexcept;
+  static void operator delete(void*, void*) noexcept {}
+
+ protected:
+  /// Whether a new implementation hands its maker out as its wrapper, or has the host make another one.
+  enum class Attach : bool { kNo, kYes };
+  /// Selects the constructor of a concrete base class that leaves the binding to the derived class.
+  struct Unbound {};
+
+  /// The constructors' common step: binds `given`, or else makes an implementation with the `newImplementation` that
+  /// takes `index`. Answers whether one was made.
+  template <class Index>
+  bool bindOrCreate(IKwZynObject* given, Index index, Attach attach = Attach::kYes) {
+    if (!given) return adopt(newImplementation(index), attach);
+    bind(given);
+    return false;
+  }
+  void bind(IKwZynObject* implementation);
+  /// Binds a newly made implementation and keeps the reference that it was made with. False for null.
+  bool adopt(Ref<IKwZynObject> created, Attach attach = Attach::kYes);
+  /// Does nothing on a wrapper that does not hold that reference.
+  void giveUpCreationReference();
+
+  /// The implementation of a copy taken before the object's first recorded change; null until then.
+  IKwZynObject* snapshot() const { return snapshot_.get(); }
+  void takeSnapshot();
+
+ private:
+  IKwZynObject* implementation_ = nullptr;
+  Ref<IKwZynObject> snapshot_;
+  const bool onHeap_;
+  bool holdsCreationReference_ = false;
+};

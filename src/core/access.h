@@ -1,0 +1,116 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+#include <platform/component/bstr.h>
+#include <zyndb/object.h>
+
+#include "src/core/host_objects.h"
+#include "src/core/host_values.h"
+
+/// One operation's hold on an interface of a wrapper's implementation. When the interface is missing, the getters
+/// answer their zero value and everything that has a status answers `failure()`. The host's own result is not looked
+/// at.
+template <class I>
+class Access {
+ public:
+  Access(Ref<I> target, Plenk::ErrorStatus failure) : target_(std::move(target)), failure_(failure) {}
+  /// From an interface that extends `I`.
+  template <class Derived>
+  Access(const Access<Derived>& other) : Access(other.get(), other.failure()) {}
+
+  explicit operator bool() const { return static_cast<bool>(target_); }
+  I* operator->() const { return target_.get(); }
+  I& operator*() const { return *target_; }
+  I* get() const { return target_.get(); }
+  Plenk::ErrorStatus failure() const { return failure_; }
+  Plenk::ErrorStatus status() const { return target_ ? Plenk::kOk : failure_; }
+
+  // Getters that answer the value
+
+  template <class Owner, class T>
+  T value(HRESULT (Owner::*getter)(T*), std::type_identity_t<T> preset = {}) const {
+    return fetchValue(target_, getter, preset);
+  }
+  /// Only `VARIANT_TRUE` is true.
+  bool flag(auto getter, bool preset = false) const { return value(getter, toVariantBool(preset)) == VARIANT_TRUE; }
+  auto object(auto getter) const { return fetch(target_, getter); }
+  ZynDbObjectId id(auto getter) const { return idOf(object(getter)); }
+  Bstr text(auto getter) const { return fetchText(target_, getter); }
+  ZynGeVector3d vector(auto getter) const { return vectorOf(object(getter)); }
+  template <class Owner>
+  ZynGePoint3d point(HRESULT (Owner::*getter)(IKwGePoint3d**)) const {
+    return pointOf(object(getter));
+  }
+  template <class Owner>
+  ZynGePoint3d point(HRESULT (Owner::*getter)(double*, double*, double*)) const {
+    ZynGePoint3d result;
+    call(getter, &result.x, &result.y, &result.z);
+    return result;
+  }
+
+  /// Hands out a new automation string, which is never null.
+  Plenk::ErrorStatus getText(auto getter, wchar_t*& out) const {
+    if (target_) out = Bstr(text(getter).view()).detach();
+    return status();
+  }
+
+  // Setters
+
+  template <class... Arguments>
+  Plenk::ErrorStatus call(auto operation, Arguments&&... arguments) const {
+    if (target_) (target_.get()->*operation)(std::forward<Arguments>(arguments)...);
+    return status();
+  }
+  Plenk::ErrorStatus setFlag(auto setter, bool flag) const { return call(setter, toVariantBool(flag)); }
+  /// A null text stays null; `orEmpty` makes it the empty one.
+  Plenk::ErrorStatus setText(auto setter, const wchar_t* text) const { return call(setter, Bstr(text).get()); }
+  Plenk::ErrorStatus setVector(auto setter, const ZynGeVector3d& vector) const {
+    return setObject(setter, makeVectorObject(vector));
+  }
+  template <class Owner>
+  Plenk::ErrorStatus setPoint(HRESULT (Owner::*setter)(IKwGePoint3d*), const ZynGePoint3d& point) const {
+    return setObject(setter, makePointObject(point));
+  }
+  template <class Owner>
+  Plenk::ErrorStatus setPoint(HRESULT (Owner::*setter)(double, double, double), const ZynGePoint3d& point) const {
+    return call(setter, point.x, point.y, point.z);
+  }
+  /// A null object changes nothing and answers `whenNull`.
+  template <class Value>
+  Plenk::ErrorStatus setObject(auto setter, const Ref<Value>& object,
+                               Plenk::ErrorStatus whenNull = Plenk::kNotAvailable) const {
+    return target_ && !object ? whenNull : call(setter, object.get());
+  }
+  /// An id that names no object of the kind that the setter takes changes nothing and answers `whenUnfit`.
+  template <class Owner, class Value>
+  Plenk::ErrorStatus setId(HRESULT (Owner::*setter)(Value*), ZynDbObjectId id,
+                           Plenk::ErrorStatus whenUnfit = Plenk::kNotApplicable) const {
+    return setObject(setter, objectAs<Value>(id), whenUnfit);
+  }
+
+ private:
+  Ref<I> target_;
+  Plenk::ErrorStatus failure_;
+};
+
+/// Without an open-state check. The failure is `kNotAvailable` for an unbound wrapper, and `lacking` for an
+/// implementation that does not answer `I`.
+template <class I>
+Access<I> unchecked(const ZynObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
+  return {implementationAs<I>(wrapper), wrapper.implementation() ? lacking : Plenk::kNotAvailable};
+}
+
+template <class I>
+Access<I> reading(const ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
+  wrapper.assertReadEnabled();
+  return unchecked<I>(wrapper, lacking);
+}
+
+/// Records the change.
+template <class I>
+Access<I> writing(ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
+  wrapper.assertWriteEnabled();
+  return unchecked<I>(wrapper, lacking);
+}

@@ -1,0 +1,60 @@
+#include "src/core/creation.h"
+
+#include <platform/component/class_factory.h>
+#include <platform/runtime/host_context.h>
+
+namespace {
+
+using Locator = IKwComponentFactoryLocator;
+
+template <class Ask>
+HRESULT createThroughLocator(const GUID& iid, void** out, Ask ask) {
+  Ref<IUnknown> locator;
+  if (!CKwGlobalData::GetQFAB(locator.put())) return E_UNEXPECTED;
+  Ref<IUnknown> made;
+  const HRESULT result = ask(static_cast<Locator&>(*locator), made.put());
+  if (failed(result)) return result;
+  return made ? made->QueryInterface(iid, out) : E_POINTER;
+}
+
+template <class Index>
+HRESULT createInTable(HRESULT (Locator::*table)(int, int, IUnknown**), Index index, const GUID& iid, void** out) {
+  return createThroughLocator(
+      iid, out, [&](Locator& locator, IUnknown** made) { return (locator.*table)(static_cast<int>(index), 0, made); });
+}
+
+template <class Index>
+HRESULT createInFactory(const wchar_t* factory, Index index, const GUID& iid, void** out) {
+  return createThroughLocator(iid, out, [&](Locator& locator, IUnknown** made) {
+    return locator.CreateByFactoryName(static_cast<int>(index), Bstr(factory).get(), 0, made);
+  });
+}
+
+}  // namespace
+
+HRESULT createComponent(ClassIndex index, const GUID& iid, void** out) {
+  return createInTable(&Locator::CreateByIndex, index, iid, out);
+}
+
+HRESULT createComponent(GeometryIndex index, const GUID& iid, void** out) {
+  return createInTable(&Locator::CreateGeometryByIndex, index, iid, out);
+}
+
+HRESULT createComponent(MechanicalIndex index, const GUID& iid, void** out) {
+  return createInFactory(kMechanicalFactory, index, iid, out);
+}
+
+HRESULT createComponent(ViewIndex index, const GUID& iid, void** out) {
+  return createInFactory(kViewFactory, index, iid, out);
+}
+
+HRESULT createComponent(TransactionIndex index, const GUID& iid, void** out) {
+  return createInTable(&Locator::CreateTransactionByIndex, index, iid, out);
+}
+
+HRESULT createComponent(const GUID& classId, const GUID& iid, void** out) {
+  const HRESULT result = createThroughLocator(
+      iid, out, [&](Locator& locator, IUnknown** made) { return locator.CreateByClsid(classId, 0, made); });
+  if (succeeded(result)) return result;
+  return CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER, iid, out);
+}

@@ -1,0 +1,124 @@
+#include <platform/interfaces/block_reference.h>
+#include <platform/interfaces/database.h>
+#include <platform/interfaces/entity.h>
+#include <platform/interfaces/sheet.h>
+#include <platform/interfaces/tables.h>
+#include <platform/interfaces/ucs.h>
+#include <platform/runtime/host_context.h>
+#include <zyndb/database.h>
+#include <zyndb/host_services.h>
+
+#include "src/core/access.h"
+#include "src/core/creation.h"
+#include "src/entities/database_defaults.h"
+
+ZYN_DEFINE_DESCRIPTOR(ZynDbDatabase, ZynObject, "7AF8CE77-95C1-4ADB-9A94-9FEBF81F2459"_guid, &CreateObject)
+
+namespace {
+
+Access<IKwDatabase> drawingOf(const ZynDbDatabase& database) { return unchecked<IKwDatabase>(database); }
+
+template <class Record>
+Plenk::ErrorStatus setCurrent(const ZynDbDatabase& database, HRESULT (IKwDatabase::*setter)(Record*),
+                              ZynDbObjectId id) {
+  IKwDbObject* core = coreOf(id);
+  if (!core || !hasStateBit(*core, kObjFlagAlive)) return Plenk::kInvalidInput;
+  recordOpenMode(*core, ZynDb::kOpenForRead);
+  const auto record = query<Record>(core);
+  return record ? drawingOf(database).call(setter, record.get()) : Plenk::kInvalidInput;
+}
+
+Ref<IKwDbLinetypeTable> linetypesOf(const ZynDbDatabase& database) {
+  return query<IKwDbLinetypeTable>(drawingOf(database).object(&IKwDatabase::linetypeTable));
+}
+
+ZynDbObjectId linetypeNamed(const ZynDbDatabase& database, const wchar_t* name) {
+  Ref<IKwDbLinetypeTableRecord> linetype;
+  if (const auto table = linetypesOf(database)) table->getRecordByName(name, linetype.put());
+  return idOf(linetype);
+}
+
+ZynGeVector3d ucsAxis(const ZynDbDatabase& database, HRESULT (IKwDbUCSTableRecord::*axis)(IKwGeVector3d**)) {
+  return vectorOf(fetch(drawingOf(database).object(&IKwDatabase::currentUcs), axis));
+}
+
+}  // namespace
+
+ZynObject* ZynDbDatabase::CreateObject(IKwZynObject*) {
+  return new (std::nothrow) ZynDbDatabase(/*buildDefaultContents=*/true, /*aside=*/false);
+}
+
+ZynDbDatabase::ZynDbDatabase(IKwZynObject* implementation) { bindOrCreate(implementation, ClassIndex::kDatabase); }
+
+ZynDbDatabase::ZynDbDatabase(bool buildDefaultContents, bool aside) : ZynDbDatabase() {
+  if (buildDefaultContents) drawingOf(*this).call(&IKwDatabase::buildDefaultContents);
+  ZynDbHostApplicationServices* services = zyndbHostApplicationServices();
+  if (!aside && services) services->setWorkingDatabase(this);
+}
+
+ZynDbObjectId ZynDbDatabase::layerZero() const {
+  const auto layers = query<IKwDbLayerTable>(drawingOf(*this).object(&IKwDatabase::layerTable));
+  return idOf(fetch(layers, &IKwDbLayerTable::getLayerZero));
+}
+
+ZynDbObjectId ZynDbDatabase::continuousLinetype() const {
+  return idOf(fetch(linetypesOf(*this), &IKwDbLinetypeTable::getContinuous));
+}
+
+ZynDbObjectId ZynDbDatabase::byLayerLinetype() const { return linetypeNamed(*this, L"ByLayer"); }
+
+ZynDbObjectId ZynDbDatabase::byBlockLinetype() const { return linetypeNamed(*this, L"ByBlock"); }
+
+ZynDbObjectId ZynDbDatabase::clayer() const { return drawingOf(*this).id(&IKwDatabase::getCurrentLayer); }
+
+Plenk::ErrorStatus ZynDbDatabase::setClayer(ZynDbObjectId layer) {
+  return setCurrent(*this, &IKwDatabase::setCurrentLayer, layer);
+}
+
+ZynDbObjectId ZynDbDatabase::celtype() const { return drawingOf(*this).id(&IKwDatabase::getCurrentLinetype); }
+
+Plenk::ErrorStatus ZynDbDatabase::setCeltype(ZynDbObjectId linetype) {
+  return setCurrent(*this, &IKwDatabase::setCurrentLinetype, linetype);
+}
+
+bool ZynDbDatabase::orthomode() const { return drawingOf(*this).flag(&IKwDatabase::getOrthoMode); }
+
+Plenk::ErrorStatus ZynDbDatabase::setOrthomode(bool on) {
+  const Plenk::ErrorStatus status = drawingOf(*this).setFlag(&IKwDatabase::setOrthoMode, on);
+  if (status == Plenk::kOk) ZynUpdateUI(kUpdateOrthoMode);
+  return status;
+}
+
+ZynDbObjectId ZynDbDatabase::pucsname() const { return drawingOf(*this).id(&IKwDatabase::currentUcs); }
+
+ZynGeVector3d ZynDbDatabase::ucsxdir() const { return ucsAxis(*this, &IKwDbUCSTableRecord::xAxis); }
+
+ZynGeVector3d ZynDbDatabase::ucsydir() const { return ucsAxis(*this, &IKwDbUCSTableRecord::yAxis); }
+
+ZynDbObjectId ZynDbDatabase::currentSpaceId() const {
+  const auto drawing = drawingOf(*this);
+  const auto layout = drawing.value(&IKwDatabase::getLayoutIndex) == kModelSpaceLayoutIndex
+                          ? drawing.object(&IKwDatabase::getModelSpaceLayout)
+                          : fetch(drawing.object(&IKwDatabase::getLayoutManager), &IKwLayoutManager::getCurrentLayout);
+  return idOf(fetch(layout, &IKwDbBlockReference::getBlockRecord));
+}
+
+Plenk::ErrorStatus ZynDbDatabase::addZynDbObject(ZynDbObject* object) {
+  if (!implementation()) return Plenk::kNotAvailable;
+  if (!object) return Plenk::kNullArgument;
+  const auto drawing = drawingOf(*this);
+  const auto space = fetch(drawing.object(&IKwDatabase::currentSheet), &IKwDbPaperTableRecord::getSheetBlock);
+  const auto core = implementationAs<IKwDbObject>(object);
+  if (!query<IKwDbContainer>(space) || !core) return Plenk::kNotApplicable;
+  if (hasStateBit(*core, kObjFlagInDatabase)) return Plenk::kAlreadyInDatabase;
+
+  applyDatabaseDefaults(query<IKwDbEntity>(core).get(), drawing.get(), OwnRecords::kReplace);
+  core->setOwnerObject(query<IKwDbObject>(space).get());
+  core->setStateBits(kObjFlagNewUncommitted);
+  return Plenk::kOk;
+}
+
+Plenk::ErrorStatus ZynDbDatabase::addZynDbObject(ZynDbObjectId& id, ZynDbObject* object) {
+  if (!implementation()) return Plenk::kNotAvailable;
+  return idOfAdded(addZynDbObject(object), object, id) == Plenk::kOk ? Plenk::kOk : Plenk::kNotApplicable;
+}

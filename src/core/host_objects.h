@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+#include <platform/component/ref.h>
+#include <platform/interfaces/db_object.h>
+#include <platform/runtime/zyn_object.h>
+#include <zyndb/object_id.h>
+#include <zyndb/types.h>
+
+// The steps between a wrapper, an id and a host object. Where one of these takes `object`, that is a pointer or a
+// `Ref` of any interface; null, or an object that lacks what is needed, gives a null answer.
+
+template <class I>
+Ref<I> implementationAs(const ZynObject& wrapper) {
+  return query<I>(wrapper.implementation());
+}
+
+template <class I>
+Ref<I> implementationAs(const ZynObject* wrapper) {
+  return wrapper ? implementationAs<I>(*wrapper) : nullptr;
+}
+
+inline IKwDbObject* coreOf(ZynDbObjectId id) {
+  const ZynDbStub* stub = id;
+  return stub ? stub->core : nullptr;
+}
+
+template <class I>
+Ref<I> objectAs(ZynDbObjectId id) {
+  return query<I>(coreOf(id));
+}
+
+template <class Object>
+ZynDbObjectId idOf(const Object& object) {
+  return fetchValue(query<IKwDbObject>(object), &IKwDbObject::getObjectIdValue);
+}
+
+/// The object's wrapper, which the caller knows to be a `Wrapper`. It is not opened.
+template <class Wrapper = ZynObject, class Object>
+Wrapper* wrapperOf(const Object& object) {
+  return static_cast<Wrapper*>(fetchValue(query<IKwZynObject>(object), &IKwZynObject::getWrapper));
+}
+
+inline bool hasStateBit(IKwDbObject& core, std::uint32_t bit) {
+  VARIANT_BOOL isSet = VARIANT_FALSE;
+  core.testStateBits(bit, &isSet);
+  return isSet != VARIANT_FALSE;
+}
+
+/// A number that is no open mode records nothing.
+inline void recordOpenMode(IKwDbObject& core, ZynDb::OpenMode mode) {
+  if (mode == ZynDb::kOpenForRead) core.setStateBits(kObjFlagOpenRead);
+  if (mode == ZynDb::kOpenForWrite) core.setStateBits(kObjFlagOpenWrite);
+  if (mode == ZynDb::kOpenForNotify) core.setStateBits(kObjFlagOpenNotify);
+}
+
+/// Marks an object that is in no database as one that its `close` is to commit. False for one that is in a database.
+inline bool markAsNew(IKwDbObject& core) {
+  if (hasStateBit(core, kObjFlagInDatabase)) return false;
+  core.setStateBits(kObjFlagNewUncommitted);
+  core.setStateBits(kObjFlagAlive);
+  return true;
+}
+
+/// How the forms of adding that also hand out an id end: every failure is `kNotAvailable`.
+inline Plenk::ErrorStatus idOfAdded(Plenk::ErrorStatus added, const ZynObject* object, ZynDbObjectId& id) {
+  const auto core = added == Plenk::kOk ? implementationAs<IKwDbObject>(object) : nullptr;
+  if (!core) return Plenk::kNotAvailable;
+  id = fetchValue(core, &IKwDbObject::getObjectIdValue);
+  return Plenk::kOk;
+}

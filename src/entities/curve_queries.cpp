@@ -1,0 +1,95 @@
+#include "src/entities/curve_queries.h"
+
+#include <memory>
+
+namespace curve_queries {
+namespace {
+
+constexpr ZynGeVector3d kPlaneNormal{0, 0, 1};
+constexpr double kOffsetTolerance = 0.1;
+
+Plenk::ErrorStatus copyVector(const CurveAccess& curve, const Ref<IKwGeVector3d>& vector, ZynGeVector3d& out) {
+  if (!vector) return curve.failure();
+  out = vectorOf(vector);
+  return Plenk::kOk;
+}
+
+Plenk::ErrorStatus refuse(double& output) {
+  output = 0;
+  return Plenk::kInvalidInput;
+}
+
+}  // namespace
+
+bool isNearlyInRange(double param) {
+  const double tolerance = equalPointTolerance();
+  return param >= -tolerance && param <= 1 + tolerance;
+}
+
+Plenk::ErrorStatus endOrOrigin(const CurveAccess& curve, HRESULT (IKwDbCurve::*end)(IKwGePoint3d**),
+                               ZynGePoint3d& point) {
+  if (curve) point = curve.point(end);
+  return curve.status();
+}
+
+Plenk::ErrorStatus pointAtParam(const CurveAccess& curve, double param, ZynGePoint3d& point) {
+  if (!curve) return curve.failure();
+  if (!isNearlyInRange(param)) return Plenk::kInvalidInput;
+  Ref<IKwGePoint3d> found;
+  curve->pointAtParamObject(param, found.put());
+  if (!found) return curve.failure();
+  point = pointOf(found);
+  return Plenk::kOk;
+}
+
+Plenk::ErrorStatus distAtParam(const CurveAccess& curve, double param, double& distance) {
+  if (curve && !isNearlyInRange(param)) return refuse(distance);
+  return curve.call(&IKwDbCurve::distBetweenParams, 0, param, &distance);
+}
+
+Plenk::ErrorStatus paramAtPoint(const CurveAccess& curve, const ZynGePoint3d& point, double& param) {
+  if (!curve) return curve.failure();
+  const auto target = makePointObject(point);
+  if (!target) return Plenk::kNotAvailable;
+  VARIANT_BOOL isOnCurve = VARIANT_FALSE;
+  curve->isPointOnCurve(target.get(), &isOnCurve);
+  return isOnCurve ? curve.call(&IKwDbCurve::paramAtPointObject, target.get(), &param) : refuse(param);
+}
+
+Plenk::ErrorStatus paramAtDist(const CurveAccess& curve, double distance, double& param) {
+  if (curve && distance > curve.value(&IKwDbCurve::getCurveLength)) return refuse(param);
+  return curve.call(&IKwDbCurve::paramAtDistFrom, 0, distance, &param, kParamAtDistOption);
+}
+
+Plenk::ErrorStatus firstDeriv(const CurveAccess& curve, double param, ZynGeVector3d& derivative) {
+  Ref<IKwGeVector3d> first;
+  curve.call(&IKwDbCurve::firstDerivAtParam, param, first.put());
+  return copyVector(curve, first, derivative);
+}
+
+Plenk::ErrorStatus secondDeriv(const CurveAccess& curve, double param, ZynGeVector3d& derivative) {
+  Ref<IKwGePoint3d> point;
+  Ref<IKwGeVector3d> first;
+  Ref<IKwGeVector3d> second;
+  Ref<IKwGeVector3d> normal;
+  curve.call(&IKwDbCurve::evaluateAtParam, param, point.put(), first.put(), second.put(), normal.put());
+  return copyVector(curve, second, derivative);
+}
+
+Ref<IKwDbCurve> offsetGeometry(const CurveAccess& curve, double leftward) {
+  Ref<IKwDbCurve> geometry;
+  curve.call(&IKwDbCurve::offsetCurve, leftward, leftward, makeVectorObject(kPlaneNormal).get(), kOffsetTolerance,
+             geometry.put());
+  return geometry;
+}
+
+Plenk::ErrorStatus appendCloneShapedAs(const ZynDbCurve& curve, const Ref<IKwDbCurve>& geometry,
+                                       ZynArray<void*>& curves) {
+  std::unique_ptr<ZynObject> copy(geometry ? curve.clone() : nullptr);
+  const auto shape = implementationAs<IKwDbCurve>(copy.get());
+  if (!shape || failed(shape->setCurveGeometry(geometry.get()))) return Plenk::kNotAvailable;
+  curves.append(copy.release());
+  return Plenk::kOk;
+}
+
+}  // namespace curve_queries

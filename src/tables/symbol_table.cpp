@@ -1,0 +1,63 @@
+#include <zyndb/symbol_table.h>
+
+#include "src/core/access.h"
+#include "src/core/lookup.h"
+
+ZYN_DEFINE_ABSTRACT_CLASS(ZynDbSymbolTableRecord, ZynDbObject, GUID{})
+ZYN_DEFINE_ABSTRACT_CLASS(ZynDbSymbolTable, ZynDbObject, "38083A18-C6A9-4CB1-A106-71BD42038A90"_guid)
+
+Plenk::ErrorStatus ZynDbSymbolTableRecord::getName(wchar_t*&) const {
+  assertReadEnabled();
+  return Plenk::kNotImplemented;
+}
+
+Plenk::ErrorStatus ZynDbSymbolTableRecord::setName(const wchar_t*) {
+  assertWriteEnabled();
+  return Plenk::kNotImplemented;
+}
+
+ZynObject* ZynDbSymbolTable::clone() const {
+  const ZynClass::Factory factory = isA() ? isA()->factory() : nullptr;
+  return factory ? factory(implementation()) : nullptr;
+}
+
+Plenk::ErrorStatus ZynDbSymbolTable::newIterator(ZynDbSymbolTableIterator*& iterator, bool atBeginning,
+                                                 bool skipDeleted) const {
+  return makeIterator(iterator, atBeginning, skipDeleted);
+}
+
+Plenk::ErrorStatus ZynDbSymbolTable::add(ZynDbSymbolTableRecord* record) {
+  ZynDbObjectId unused;
+  return add(unused, record);
+}
+
+Plenk::ErrorStatus ZynDbSymbolTable::add(ZynDbObjectId& id, ZynDbSymbolTableRecord* record) {
+  const auto records = writing<IKwDbContainer>(*this);
+  if (!records) return records.failure();
+  if (!record) return Plenk::kNullArgument;
+  const auto core = implementationAs<IKwDbObject>(record);
+  if (!core || failed(records->append(core.get(), 0))) return Plenk::kNotAvailable;
+  id = idOf(core);
+  return Plenk::kOk;
+}
+
+bool ZynDbSymbolTable::has(ZynDbObjectId id) const {
+  for (const auto& record : allItems<IKwDbObject>(reading<IKwDbContainer>(*this))) {
+    if (idOf(record) == id) return true;
+  }
+  return false;
+}
+
+Plenk::ErrorStatus ZynDbSymbolTable::addOnClose(ZynDbSymbolTableRecord* record) {
+  assertWriteEnabled(0, 0);
+  if (!record) return Plenk::kNullArgument;
+  const auto table = query<IKwDbObject>(implementationAs<IKwDbContainer>(*this));
+  const auto core = implementationAs<IKwDbObject>(record);
+  if (!table || !core) return Plenk::kNotAvailable;
+  if (markAsNew(*core)) core->setOwnerObject(table.get());
+  return Plenk::kOk;
+}
+
+bool ZynDbSymbolTable::hasLiveRecord(ZynDbObjectId id) const {
+  return holdsLiveItem(reading<IKwDbContainer>(*this), coreOf(id));
+}

@@ -1,0 +1,90 @@
+// What the classes answer without an implementation, and with one that lacks their interface.
+
+#include <functional>
+#include <optional>
+
+#include <zyndb/host_services.h>
+#include <zyndb/layer_table.h>
+#include <zyndb/line.h>
+#include <zyndb/linetype_table.h>
+#include <zyndb/system_variables.h>
+
+#include "tests/support/bare_component.h"
+#include "tests/support/drawing_test.h"
+
+namespace {
+
+/// Stands for the write check's exception.
+constexpr double kThrows = -999;
+
+struct Fallback {
+  const char* name;
+  std::function<double(IKwZynObject*)> ask;
+  double unbound;
+  double bare;
+};
+
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
+#define ASK(Class, call) #Class "::" #call, [](IKwZynObject * given) -> double { return Class(given).call; }
+
+double number = 0;
+ZynGePoint3d point;
+ZynDbObjectId id;
+ZynDbExtents extents;
+wchar_t* text = nullptr;
+
+const Fallback kFallbacks[] = {
+    {ASK(ZynDbLine, close()), 335, 335},
+    {ASK(ZynDbLine, isErased()), 1, 1},
+    {ASK(ZynDbLine, upgradeOpen()), 83, 83},
+    {ASK(ZynDbLine, startPoint().x), 0, 0},
+    {ASK(ZynDbLine, setStartPoint(point)), kThrows, 2},
+    {ASK(ZynDbLine, getStartParam(number)), 0, 0},
+    {ASK(ZynDbLine, getPointAtParam(0, point)), 335, 335},
+    {ASK(ZynDbLine, getGeomExtents(extents)), 335, 2},
+    {ASK(ZynDbLine, setColorIndex(1)), kThrows, 2},
+    {ASK(ZynDbLine, setVisibility(ZynDb::kEntityVisible)), kThrows, 335},
+    {ASK(ZynDbLine, setLayer(L"0")), kThrows, 1},
+    {ASK(ZynDbLine, visibility()), 1, 1},
+    {ASK(ZynDbLine, lineWeight()), -1, 0},
+    {ASK(ZynDbLine, draw()), 335, 335},
+
+    {ASK(ZynDbDatabase, setOrthomode(true)), 335, 335},
+    {ASK(ZynDbDatabase, saveAs(L"x", false, ZynDb::kJvrCurrent)), 2, 2},
+    {ASK(ZynDbDatabase, readJvrFile(L"x")), 335, 2},
+
+    {ASK(ZynDbBlockTableRecord, isLayout()), true, false},
+    {ASK(ZynDbBlockTableRecord, getName(text)), 335, 335},
+    {ASK(ZynDbLayerTable, getAt(L"0", id)), 335, 335},
+    {ASK(ZynDbLayerTable, has(L"0")), false, false},
+    {ASK(ZynDbLayerTableRecord, isOff()), false, false},
+    {ASK(ZynDbLayerTableRecord, lineWeight()), -3, -3},
+    {ASK(ZynDbLayerTableRecord, color().color()), 0xFFFFFF, 0xFFFFFF},
+    {ASK(ZynDbLayerTableRecord, entityColor().color()), 0xC2000000, 0xC2000000},
+    {ASK(ZynDbLinetypeTableRecord, setComments(L"")), kThrows, 335},
+};
+
+double answerOf(const Fallback& fallback, IKwZynObject* implementation) {
+  double answer = 0;
+  return thrownBy([&] { answer = fallback.ask(implementation); }) == kWriteDenied ? kThrows : answer;
+}
+
+TEST(Fallback, EveryClassAnswersWithoutItsInterface) {
+  const auto bare = makeComponent<BareComponent>();
+  for (const Fallback& fallback : kFallbacks) {
+    EXPECT_EQ(answerOf(fallback, nullptr), fallback.unbound) << fallback.name << ", unbound";
+    EXPECT_EQ(answerOf(fallback, bare.get()), fallback.bare) << fallback.name << ", on a bare component";
+  }
+  EXPECT_EQ(bare->attachments, 0);
+  EXPECT_EQ(bare->wrappers, 0);
+  bare->AddRef();
+  EXPECT_EQ(bare->Release(), 1U);
+}
+
+TEST(Fallback, AThreadWithoutAHostHasNoServices) {
+  EXPECT_EQ(zyndbHostApplicationServices(), nullptr);
+  EXPECT_EQ(ZynDbAppSystemVariables().setOsmode(1), Plenk::kNotAvailable);
+  EXPECT_EQ(ZynDbLine({0, 0, 0}, {1, 1, 1}).implementation(), nullptr);
+}
+
+}  // namespace

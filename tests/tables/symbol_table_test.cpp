@@ -1,0 +1,102 @@
+#include <zyndb/layer_table.h>
+#include <zyndb/linetype_table.h>
+
+#include "tests/support/drawing_test.h"
+
+namespace {
+
+class SymbolTableTest : public DrawingTest {
+ protected:
+  SymbolTableTest() { drawing().getLayerTable(layers, kOpenForWrite); }
+
+  std::wstring walk(bool forward, bool skipDeleted) const {
+    ZynDbLayerTableIterator* made = nullptr;
+    layers->newIterator(made, forward, skipDeleted);
+    const std::unique_ptr<ZynDbLayerTableIterator> iterator(made);
+    std::wstring names;
+    for (; !iterator->done(); iterator->step(forward, skipDeleted)) {
+      ZynDbLayerTableRecord* layer = nullptr;
+      iterator->getRecord(layer, kOpenForRead);
+      names += layer->objectId().isErased() ? L"-" : nameOf(*layer);
+    }
+    ZynDbObjectId id;
+    EXPECT_EQ(iterator->getRecordId(id), Plenk::kNotAvailable);
+    return names;
+  }
+  static void erase(ZynDbObjectId id) {
+    auto& record = open<ZynDbObject>(id, kOpenForWrite);
+    record.erase();
+    record.close();
+  }
+
+  ZynDbLayerTable* layers = nullptr;
+};
+
+TEST_F(SymbolTableTest, FindsTheFirstLiveRecordOfANameInAnyCase) {
+  const ZynDbObjectId first = addLayer(L"Größe Ω");
+  const ZynDbObjectId second = addLayer(L"GRÖßE ω");
+  ZynDbObjectId found;
+  EXPECT_EQ(layers->getAt(L"größe ω", found), kOk);
+  EXPECT_EQ(found, first);
+
+  erase(first);
+  layers->getAt(L"größe ω", found);
+  EXPECT_EQ(found, second);
+  layers->getAt(L"größe ω", found, true);
+  EXPECT_EQ(found, first);
+  EXPECT_FALSE(layers->has(first));
+  EXPECT_TRUE(static_cast<ZynDbSymbolTable*>(layers)->has(first));
+
+  EXPECT_EQ(layers->getAt(L"missing", found), Plenk::kNotAvailable);
+  EXPECT_EQ(thrownBy([&] { layers->has(static_cast<const wchar_t*>(nullptr)); }), E_FAIL);
+}
+
+TEST_F(SymbolTableTest, ARecordEntersOnCloseButAtOnceThroughTheBaseClass) {
+  auto* late = new ZynDbLayerTableRecord;
+  late->setName(L"Late");
+  EXPECT_EQ(layers->add(late), kOk);
+  EXPECT_FALSE(layers->has(L"Late"));
+  late->close();
+  EXPECT_TRUE(layers->has(L"Late"));
+
+  ZynDbSymbolTable& base = *layers;
+  auto* early = new ZynDbLayerTableRecord;
+  early->setName(L"Early");
+  EXPECT_EQ(base.add(early), kOk);
+  EXPECT_TRUE(layers->has(L"Early"));
+
+  ZynDbLinetypeTableRecord unfit;
+  ZynDbObjectId id;
+  EXPECT_EQ(base.add(&unfit), Plenk::kNotAvailable);
+  EXPECT_EQ(layers->add(nullptr), Plenk::kNullArgument);
+  EXPECT_EQ(layers->add(id, nullptr), Plenk::kNotAvailable);
+}
+
+TEST_F(SymbolTableTest, WalksBothWaysWithOrWithoutTheErased) {
+  addLayer(L"A");
+  erase(addLayer(L"B"));
+  addLayer(L"C");
+  erase(addLayer(L"D"));
+  EXPECT_EQ(walk(true, true), L"0AC");
+  EXPECT_EQ(walk(false, true), L"CA0");
+  EXPECT_EQ(walk(true, false), L"0A-C-");
+}
+
+TEST_F(SymbolTableTest, SeekMovesOnlyToARecordOfTheTable) {
+  const ZynDbObjectId a = addLayer(L"A");
+  ZynDbLayerTableIterator* made = nullptr;
+  layers->newIterator(made);
+  const std::unique_ptr<ZynDbLayerTableIterator> iterator(made);
+  EXPECT_EQ(iterator->seek(a), kOk);
+  EXPECT_EQ(iterator->seek(drawing().celtype()), Plenk::kNotAvailable);
+  ZynDbObjectId current;
+  iterator->getRecordId(current);
+  EXPECT_EQ(current, a);
+}
+
+TEST_F(SymbolTableTest, CloneIsTheSameTable) {
+  const std::unique_ptr<ZynObject> clone(layers->clone());
+  EXPECT_EQ(ZynDbLayerTable::cast(clone.get())->objectId(), drawing().layerTableId());
+}
+
+}  // namespace
