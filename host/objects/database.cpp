@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <platform/geometry/color_word.h>
+#include <platform/interfaces/dim_style.h>
 #include <platform/interfaces/entity.h>
 
 #include "host/entities/block_reference.h"
@@ -13,6 +14,7 @@
 #include "host/tables/block.h"
 #include "host/tables/layer.h"
 #include "host/tables/linetype.h"
+#include "host/tables/text_style.h"
 #include "host/tables/ucs.h"
 
 namespace zynhost {
@@ -114,6 +116,18 @@ HRESULT Database::getCurrentLinetype(IKwDbLinetypeTableRecord** out) {
 HRESULT Database::setCurrentLinetype(IKwDbLinetypeTableRecord* linetype) {
   return setCurrent(TableId::kLinetypes, linetype);
 }
+
+HRESULT Database::textstyle(IKwDbTextStyleTableRecord** out) {
+  return handOutCurrent<TextStyle>(TableId::kTextStyles, out);
+}
+
+HRESULT Database::setTextstyle(IKwDbTextStyleTableRecord* style) { return setCurrent(TableId::kTextStyles, style); }
+
+HRESULT Database::dimstyle(IKwDbDimStyleTableRecord** out) {
+  return handOutCurrent<IKwDbDimStyleTableRecord>(TableId::kDimStyles, out);
+}
+
+HRESULT Database::setDimstyle(IKwDbDimStyleTableRecord* style) { return setCurrent(TableId::kDimStyles, style); }
 
 // No operation sets a current colour or line weight, so both stay "by layer".
 

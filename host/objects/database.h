@@ -78,11 +78,26 @@ class Database final
   HRESULT layerTable(IKwDbContainer** out) override { return handOut(table(TableId::kLayers), out); }
   HRESULT linetypeTable(IKwDbContainer** out) override { return handOut(table(TableId::kLinetypes), out); }
   HRESULT sheetTable(IKwDbContainer** out) override { return handOut(table(TableId::kSheets), out); }
+  HRESULT regAppTable(IKwDbContainer** out) override { return handOut(table(TableId::kApplications), out); }
+  HRESULT textStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kTextStyles), out); }
+  HRESULT dimStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kDimStyles), out); }
+  HRESULT bomStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kBomStyles), out); }
+  HRESULT partnoStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kPartnoStyles), out); }
+  HRESULT roughStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kRoughStyles), out); }
+  HRESULT datumStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kDatumStyles), out); }
+  HRESULT geoTolStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kGeoTolStyles), out); }
+  HRESULT weldStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kWeldStyles), out); }
+  HRESULT cutsStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kCutsStyles), out); }
+  HRESULT leaderStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kLeaderStyles), out); }
 
   HRESULT getCurrentLayer(IKwDbLayerTableRecord** out) override;
   HRESULT setCurrentLayer(IKwDbLayerTableRecord* layer) override;
   HRESULT getCurrentLinetype(IKwDbLinetypeTableRecord** out) override;
   HRESULT setCurrentLinetype(IKwDbLinetypeTableRecord* linetype) override;
+  HRESULT textstyle(IKwDbTextStyleTableRecord** out) override;
+  HRESULT setTextstyle(IKwDbTextStyleTableRecord* style) override;
+  HRESULT dimstyle(IKwDbDimStyleTableRecord** out) override;
+  HRESULT setDimstyle(IKwDbDimStyleTableRecord* style) override;
   HRESULT getCurrentColor(IKwColor** out) override;
   HRESULT getCurrentLineWeight(double* millimetres, std::uint8_t* mode) override;
   HRESULT getLineWeightDefaults(IKwLineWeightDefaults** out) override { return handOut(this, out); }

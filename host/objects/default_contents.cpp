@@ -8,12 +8,14 @@
 #include "host/tables/block.h"
 #include "host/tables/layer.h"
 #include "host/tables/linetype.h"
+#include "host/tables/text_style.h"
 
 namespace zynhost {
 namespace {
 
 constexpr const wchar_t* kModelSpaceName = L"*Model_Space";
 constexpr const wchar_t* kModelSheetName = L"Model";
+constexpr const wchar_t* kStandardStyleName = L"Standard";
 
 /// The table's record of that name, which is added if there is none, after `setUp` has seen it.
 template <class T, class SetUp = void (*)(T&)>
@@ -41,6 +43,8 @@ void addLayerAndLinetypes(Database& drawing) {
       ensureRecord<Layer>(drawing, Layer::kZero, [&](Layer& layer) { layer.setLinetype(&continuous); }));
 }
 
+void addStandardStyles(Database& drawing) { makeCurrentIfNoneIs(ensureRecord<TextStyle>(drawing, kStandardStyleName)); }
+
 Sheet& addModelSheet(Database& drawing) {
   return ensureRecord<Sheet>(drawing, kModelSheetName, [&](Sheet& sheet) {
     sheet.setSheetBlock(&ensureRecord<Block>(drawing, kModelSpaceName));
@@ -53,6 +57,7 @@ Sheet& addModelSheet(Database& drawing) {
 HRESULT Database::buildDefaultContents() {
   const Journal::Pause pause;
   addLayerAndLinetypes(*this);
+  addStandardStyles(*this);
   if (!contents_.modelSheet) relink(contents_.modelSheet, &addModelSheet(*this));
   makeCurrentIfNoneIs(*contents_.modelSheet);
   return S_OK;

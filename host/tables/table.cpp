@@ -9,7 +9,10 @@ namespace {
 
 /// The kind of each table, in the order of `TableId`.
 constexpr std::array<std::string_view, kDrawingTableCount + 1> kTableKinds = {
-    "ZynDbBlockTable", "ZynDbLayerTable", "ZynDbLinetypeTable", "ZynDbPaperTable", "ZynDbUCSTable",
+    "ZynDbBlockTable",       "ZynDbLayerTable",      "ZynDbLinetypeTable",    "ZynDbPaperTable",
+    "ZynDbRegAppTable",      "ZynDbTextStyleTable",  "ZynDbDimStyleTable",    "ZynDbBomStyleTable",
+    "ZynDbPartnoStyleTable", "ZynDbRoughStyleTable", "ZynDbDatumStyleTable",  "ZynDbGeoTolStyleTable",
+    "ZynDbWeldStyleTable",   "ZynDbCutsStyleTable",  "ZynDbLeaderStyleTable", "ZynDbUCSTable",
 };
 
 KindIndex kindOfTable(TableId id) { return findKind(kTableKinds.at(static_cast<std::size_t>(id))).value(); }

@@ -19,6 +19,17 @@ enum class TableId : std::uint8_t {
   kLayers,
   kLinetypes,
   kSheets,
+  kApplications,
+  kTextStyles,
+  kDimStyles,
+  kBomStyles,
+  kPartnoStyles,
+  kRoughStyles,
+  kDatumStyles,
+  kGeoTolStyles,
+  kWeldStyles,
+  kCutsStyles,
+  kLeaderStyles,
   /// Each sheet has its own.
   kCoordinateSystems,
   /// A table that an extension has made, and that takes any record.

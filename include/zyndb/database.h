@@ -10,7 +10,10 @@ class ZynDbDatabaseReactor;
 class ZynDbLayerTable;
 class ZynDbLinetypeTable;
 class ZynDbObject;
+class ZynDbRegAppTable;
 class ZynDbSymbolTable;
+class ZynDbTextStyleTable;
+class ZynDbUCSTable;
 struct SecurityParams;
 
 /// One drawing: its tables, its current settings and its files.
@@ -33,20 +36,34 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   Plenk::ErrorStatus getBlockTable(ZynDbBlockTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getLayerTable(ZynDbLayerTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getLinetypeTable(ZynDbLinetypeTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getTextStyleTable(ZynDbTextStyleTable*& table, ZynDb::OpenMode mode);
+  /// The current sheet's.
+  Plenk::ErrorStatus getUCSTable(ZynDbUCSTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getRegAppTable(ZynDbRegAppTable*& table, ZynDb::OpenMode mode);
 
   Plenk::ErrorStatus getBlockTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getLayerTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getLinetypeTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getTextStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getUCSTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getRegAppTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
 
   Plenk::ErrorStatus getSymbolTable(ZynDbBlockTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getSymbolTable(ZynDbLayerTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getSymbolTable(ZynDbLinetypeTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getSymbolTable(ZynDbTextStyleTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getSymbolTable(ZynDbUCSTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getSymbolTable(ZynDbRegAppTable*& table, ZynDb::OpenMode mode);
 
   // Ids of fixed objects; null where the drawing has none.
 
   ZynDbObjectId blockTableId() const;
   ZynDbObjectId layerTableId() const;
   ZynDbObjectId linetypeTableId() const;
+  ZynDbObjectId textStyleTableId() const;
+  ZynDbObjectId UCSTableId() const;
+  ZynDbObjectId regAppTableId() const;
+  ZynDbObjectId dimStyleTableId() const;
   ZynDbObjectId layerZero() const;
   ZynDbObjectId continuousLinetype() const;
   ZynDbObjectId byLayerLinetype() const;
@@ -60,6 +77,15 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   Plenk::ErrorStatus setClayer(ZynDbObjectId layer);
   ZynDbObjectId celtype() const;
   Plenk::ErrorStatus setCeltype(ZynDbObjectId linetype);
+  ZynDbObjectId textstyle() const;
+  Plenk::ErrorStatus setTextstyle(ZynDbObjectId style);
+  ZynDbObjectId dimstyle() const;
+  Plenk::ErrorStatus setDimstyle(ZynDbObjectId style);
+  ZynDbObjectId getCurrentRoughStyleId() const;
+  ZynDbObjectId getCurrentDatumStyleId() const;
+  ZynDbObjectId getCurrentGeoTolStyleId() const;
+  ZynDbObjectId getCurrentCutsStyleId() const;
+  ZynDbObjectId getCurrentWeldStyleId() const;
 
   bool orthomode() const;
   Plenk::ErrorStatus setOrthomode(bool on);

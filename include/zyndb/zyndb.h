@@ -22,8 +22,11 @@
 #include <zyndb/object.h>
 #include <zyndb/object_id.h>
 #include <zyndb/open.h>
+#include <zyndb/reg_app_table.h>
 #include <zyndb/result_buffer.h>
 #include <zyndb/subentity.h>
 #include <zyndb/symbol_table.h>
 #include <zyndb/system_variables.h>
+#include <zyndb/text_style_table.h>
 #include <zyndb/types.h>
+#include <zyndb/ucs_table.h>

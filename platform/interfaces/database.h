@@ -9,9 +9,11 @@
 struct IKwColor;
 struct IKwDbBlockReference;
 struct IKwDbContainer;
+struct IKwDbDimStyleTableRecord;
 struct IKwDbLayerTableRecord;
 struct IKwDbLinetypeTableRecord;
 struct IKwDbPaperTableRecord;
+struct IKwDbTextStyleTableRecord;
 struct IKwDbUCSTableRecord;
 
 inline constexpr int kModelSpaceLayoutIndex = -1;
@@ -54,11 +56,27 @@ struct IKwDatabase : IUnknown {
   virtual HRESULT layerTable(IKwDbContainer** out) = 0;
   virtual HRESULT linetypeTable(IKwDbContainer** out) = 0;
   virtual HRESULT sheetTable(IKwDbContainer** out) = 0;
+  virtual HRESULT regAppTable(IKwDbContainer** out) = 0;
+  /// The current item of a style table is the current style.
+  virtual HRESULT textStyleTable(IKwDbContainer** out) = 0;
+  virtual HRESULT dimStyleTable(IKwDbContainer** out) = 0;
+  virtual HRESULT bomStyleTable(IKwDbContainer** out) = 0;
+  virtual HRESULT partnoStyleTable(IKwDbContainer** out) = 0;
+  virtual HRESULT roughStyleTable(IKwDbContainer** out) = 0;
+  virtual HRESULT datumStyleTable(IKwDbContainer** out) = 0;
+  virtual HRESULT geoTolStyleTable(IKwDbContainer** out) = 0;
+  virtual HRESULT weldStyleTable(IKwDbContainer** out) = 0;
+  virtual HRESULT cutsStyleTable(IKwDbContainer** out) = 0;
+  virtual HRESULT leaderStyleTable(IKwDbContainer** out) = 0;
 
   virtual HRESULT getCurrentLayer(IKwDbLayerTableRecord** out) = 0;
   virtual HRESULT setCurrentLayer(IKwDbLayerTableRecord* layer) = 0;
   virtual HRESULT getCurrentLinetype(IKwDbLinetypeTableRecord** out) = 0;
   virtual HRESULT setCurrentLinetype(IKwDbLinetypeTableRecord* linetype) = 0;
+  virtual HRESULT textstyle(IKwDbTextStyleTableRecord** out) = 0;
+  virtual HRESULT setTextstyle(IKwDbTextStyleTableRecord* style) = 0;
+  virtual HRESULT dimstyle(IKwDbDimStyleTableRecord** out) = 0;
+  virtual HRESULT setDimstyle(IKwDbDimStyleTableRecord* style) = 0;
   virtual HRESULT getCurrentColor(IKwColor** out) = 0;
   virtual HRESULT getCurrentLineWeight(double* millimetres, std::uint8_t* mode) = 0;
   virtual HRESULT getLineWeightDefaults(IKwLineWeightDefaults** out) = 0;

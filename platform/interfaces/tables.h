@@ -56,6 +56,10 @@ struct IKwDbLayerTableRecord : virtual IKwDbRecord {
   virtual HRESULT setLineWeight(float millimetres, long mode) = 0;
 };
 
+struct IKwDbRegAppTableRecord : virtual IKwDbRecord {
+  static constexpr GUID kIid = "537F5F53-9C61-46A1-AE5C-0F5B0B445EA0"_guid;
+};
+
 struct IKwDbLayerTable : IUnknown {
   static constexpr GUID kIid = "4A92C6D0-E735-4F18-B05C-7D1E83A9624B"_guid;
 

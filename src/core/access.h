@@ -51,7 +51,8 @@ class Access {
   }
 
   /// Hands out a new automation string, which is never null.
-  Plenk::ErrorStatus getText(auto getter, wchar_t*& out) const {
+  template <class Character>
+  Plenk::ErrorStatus getText(auto getter, Character*& out) const {
     if (target_) out = Bstr(text(getter).view()).detach();
     return status();
   }

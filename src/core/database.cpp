@@ -1,8 +1,11 @@
 #include <platform/interfaces/block_reference.h>
+#include <platform/interfaces/collections.h>
 #include <platform/interfaces/database.h>
+#include <platform/interfaces/dim_style.h>
 #include <platform/interfaces/entity.h>
 #include <platform/interfaces/sheet.h>
 #include <platform/interfaces/tables.h>
+#include <platform/interfaces/text_style.h>
 #include <platform/interfaces/ucs.h>
 #include <platform/runtime/host_context.h>
 #include <zyndb/database.h>
@@ -36,6 +39,10 @@ ZynDbObjectId linetypeNamed(const ZynDbDatabase& database, const wchar_t* name) 
   Ref<IKwDbLinetypeTableRecord> linetype;
   if (const auto table = linetypesOf(database)) table->getRecordByName(name, linetype.put());
   return idOf(linetype);
+}
+
+ZynDbObjectId currentStyleOf(const ZynDbDatabase& database, HRESULT (IKwDatabase::*table)(IKwDbContainer**)) {
+  return idOf(fetch(drawingOf(database).object(table), &IKwDbContainer::currentItem));
 }
 
 ZynGeVector3d ucsAxis(const ZynDbDatabase& database, HRESULT (IKwDbUCSTableRecord::*axis)(IKwGeVector3d**)) {
@@ -79,6 +86,38 @@ ZynDbObjectId ZynDbDatabase::celtype() const { return drawingOf(*this).id(&IKwDa
 
 Plenk::ErrorStatus ZynDbDatabase::setCeltype(ZynDbObjectId linetype) {
   return setCurrent(*this, &IKwDatabase::setCurrentLinetype, linetype);
+}
+
+ZynDbObjectId ZynDbDatabase::textstyle() const { return drawingOf(*this).id(&IKwDatabase::textstyle); }
+
+Plenk::ErrorStatus ZynDbDatabase::setTextstyle(ZynDbObjectId style) {
+  return setCurrent(*this, &IKwDatabase::setTextstyle, style);
+}
+
+ZynDbObjectId ZynDbDatabase::dimstyle() const { return drawingOf(*this).id(&IKwDatabase::dimstyle); }
+
+Plenk::ErrorStatus ZynDbDatabase::setDimstyle(ZynDbObjectId style) {
+  return setCurrent(*this, &IKwDatabase::setDimstyle, style);
+}
+
+ZynDbObjectId ZynDbDatabase::getCurrentRoughStyleId() const {
+  return currentStyleOf(*this, &IKwDatabase::roughStyleTable);
+}
+
+ZynDbObjectId ZynDbDatabase::getCurrentDatumStyleId() const {
+  return currentStyleOf(*this, &IKwDatabase::datumStyleTable);
+}
+
+ZynDbObjectId ZynDbDatabase::getCurrentGeoTolStyleId() const {
+  return currentStyleOf(*this, &IKwDatabase::geoTolStyleTable);
+}
+
+ZynDbObjectId ZynDbDatabase::getCurrentCutsStyleId() const {
+  return currentStyleOf(*this, &IKwDatabase::cutsStyleTable);
+}
+
+ZynDbObjectId ZynDbDatabase::getCurrentWeldStyleId() const {
+  return currentStyleOf(*this, &IKwDatabase::weldStyleTable);
 }
 
 bool ZynDbDatabase::orthomode() const { return drawingOf(*this).flag(&IKwDatabase::getOrthoMode); }

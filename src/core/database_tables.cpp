@@ -1,9 +1,13 @@
 #include <platform/interfaces/collections.h>
 #include <platform/interfaces/database.h>
+#include <platform/interfaces/sheet.h>
 #include <zyndb/block_table.h>
 #include <zyndb/database.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/linetype_table.h>
+#include <zyndb/reg_app_table.h>
+#include <zyndb/text_style_table.h>
+#include <zyndb/ucs_table.h>
 
 #include "src/core/access.h"
 
@@ -12,11 +16,18 @@ namespace {
 using Plenk::ErrorStatus;
 using ZynDb::OpenMode;
 
+Ref<IKwDbContainer> follow(Ref<IKwDbContainer> table) { return table; }
+
+template <class I>
+Ref<IKwDbContainer> follow(const Ref<I>& holder, auto getter, auto... furtherGetters) {
+  return follow(fetch(holder, getter), furtherGetters...);
+}
+
 /// One table of a drawing: its wrapper class, and the way to its implementation.
-template <class Table, auto kGetter>
+template <class Table, auto... kGetters>
 struct TableOfDrawing {
   static Ref<IKwDbContainer> find(const ZynDbDatabase& database) {
-    return unchecked<IKwDatabase>(database).object(kGetter);
+    return follow(implementationAs<IKwDatabase>(database), kGetters...);
   }
 
   /// `out` points to a `Table` or to one of its bases.
@@ -40,6 +51,10 @@ struct TableOfDrawing {
 using Blocks = TableOfDrawing<ZynDbBlockTable, &IKwDatabase::blockTable>;
 using Layers = TableOfDrawing<ZynDbLayerTable, &IKwDatabase::layerTable>;
 using Linetypes = TableOfDrawing<ZynDbLinetypeTable, &IKwDatabase::linetypeTable>;
+using TextStyles = TableOfDrawing<ZynDbTextStyleTable, &IKwDatabase::textStyleTable>;
+using CoordinateSystems =
+    TableOfDrawing<ZynDbUCSTable, &IKwDatabase::currentSheet, &IKwDbPaperTableRecord::getUcsTable>;
+using Applications = TableOfDrawing<ZynDbRegAppTable, &IKwDatabase::regAppTable>;
 
 }  // namespace
 
@@ -52,6 +67,15 @@ ErrorStatus ZynDbDatabase::getLayerTable(ZynDbLayerTable*& table, OpenMode mode)
 ErrorStatus ZynDbDatabase::getLinetypeTable(ZynDbLinetypeTable*& table, OpenMode mode) {
   return Linetypes::open(*this, table, mode);
 }
+ErrorStatus ZynDbDatabase::getTextStyleTable(ZynDbTextStyleTable*& table, OpenMode mode) {
+  return TextStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getUCSTable(ZynDbUCSTable*& table, OpenMode mode) {
+  return CoordinateSystems::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getRegAppTable(ZynDbRegAppTable*& table, OpenMode mode) {
+  return Applications::open(*this, table, mode);
+}
 
 ErrorStatus ZynDbDatabase::getBlockTable(ZynDbSymbolTable*& table, OpenMode mode) {
   return Blocks::open(*this, table, mode);
@@ -62,13 +86,35 @@ ErrorStatus ZynDbDatabase::getLayerTable(ZynDbSymbolTable*& table, OpenMode mode
 ErrorStatus ZynDbDatabase::getLinetypeTable(ZynDbSymbolTable*& table, OpenMode mode) {
   return Linetypes::open(*this, table, mode);
 }
+ErrorStatus ZynDbDatabase::getTextStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return TextStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getUCSTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return CoordinateSystems::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getRegAppTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return Applications::open(*this, table, mode);
+}
 
 ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbBlockTable*& table, OpenMode mode) { return getBlockTable(table, mode); }
 ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbLayerTable*& table, OpenMode mode) { return getLayerTable(table, mode); }
 ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbLinetypeTable*& table, OpenMode mode) {
   return getLinetypeTable(table, mode);
 }
+ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbTextStyleTable*& table, OpenMode mode) {
+  return getTextStyleTable(table, mode);
+}
+ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbUCSTable*& table, OpenMode mode) { return getUCSTable(table, mode); }
+ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbRegAppTable*& table, OpenMode mode) {
+  return getRegAppTable(table, mode);
+}
 
 ZynDbObjectId ZynDbDatabase::blockTableId() const { return idOf(Blocks::find(*this)); }
 ZynDbObjectId ZynDbDatabase::layerTableId() const { return idOf(Layers::find(*this)); }
 ZynDbObjectId ZynDbDatabase::linetypeTableId() const { return idOf(Linetypes::find(*this)); }
+ZynDbObjectId ZynDbDatabase::textStyleTableId() const { return idOf(TextStyles::find(*this)); }
+ZynDbObjectId ZynDbDatabase::UCSTableId() const { return idOf(CoordinateSystems::find(*this)); }
+ZynDbObjectId ZynDbDatabase::regAppTableId() const { return idOf(Applications::find(*this)); }
+ZynDbObjectId ZynDbDatabase::dimStyleTableId() const {
+  return unchecked<IKwDatabase>(*this).id(&IKwDatabase::dimStyleTable);
+}

@@ -2,9 +2,10 @@
 
 #include "src/core/access.h"
 #include "src/core/lookup.h"
+#include "src/tables/table_of.h"
 
 ZYN_DEFINE_ABSTRACT_CLASS(ZynDbSymbolTableRecord, ZynDbObject, GUID{})
-ZYN_DEFINE_ABSTRACT_CLASS(ZynDbSymbolTable, ZynDbObject, "38083A18-C6A9-4CB1-A106-71BD42038A90"_guid)
+ZYN_DEFINE_ABSTRACT_CLASS(ZynDbSymbolTable, ZynDbObject, kPlainTableClassId)
 
 Plenk::ErrorStatus ZynDbSymbolTableRecord::getName(wchar_t*&) const {
   assertReadEnabled();

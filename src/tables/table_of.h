@@ -8,6 +8,9 @@
 // The bodies that all tables share. A table's source file instantiates them for its record class, whose `Interface`
 // gives the names.
 
+/// The host class of the tables that have none of their own.
+inline constexpr GUID kPlainTableClassId = "38083A18-C6A9-4CB1-A106-71BD42038A90"_guid;
+
 /// Hands out the wrapper of a record that a lookup has found, open in the mode.
 template <class Record, class Found>
 Plenk::ErrorStatus openFound(const Ref<Found>& found, Record*& record, ZynDb::OpenMode mode) {
