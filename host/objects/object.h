@@ -15,6 +15,7 @@
 
 #include "host/objects/archive.h"
 #include "host/objects/kinds.h"
+#include "host/objects/object_heap.h"
 
 namespace zynhost {
 
@@ -38,6 +39,9 @@ class Object : public Implements<Component<IKwZynObject>, IKwDbObject> {
 
   Object();
   ~Object() override;
+
+  static void* operator new(std::size_t size) { return allocateObject(size); }
+  static void operator delete(void* object, std::size_t size) noexcept { freeObject(object, size); }
 
   /// An override begins by calling its base class's.
   virtual void fields(Archive& archive);
