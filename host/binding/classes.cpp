@@ -11,6 +11,7 @@ const Classes& Classes::all() {
     addCoreClasses(*classes);
     addTableClasses(*classes);
     addCurveClasses(*classes);
+    addShapeClasses(*classes);
     addEntityClasses(*classes);
     addSheetClasses(*classes);
     return classes;

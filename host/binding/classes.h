@@ -34,6 +34,12 @@ class Classes {
     addObject<Host, Wrapper>(Wrapper::desc()->name(), indexes...);
   }
 
+  /// A further host class behind a wrapper class that has one already. `name` is what the native file calls it.
+  template <class Host, class Wrapper>
+  void addFurther(std::string name) {
+    addObject<Host, Wrapper>(std::move(name));
+  }
+
   /// A host object without a wrapper class, which gets an adapter. `name` is what the native file calls it.
   template <class Host, class... Index>
   void addUnwrapped(std::string name, Index... indexes) {
@@ -89,6 +95,7 @@ class Classes {
 void addCoreClasses(Classes& classes);
 void addTableClasses(Classes& classes);
 void addCurveClasses(Classes& classes);
+void addShapeClasses(Classes& classes);
 void addEntityClasses(Classes& classes);
 void addSheetClasses(Classes& classes);
 

@@ -4,6 +4,7 @@
 
 #include "host/entities/line.h"
 #include "host/entities/pen.h"
+#include "host/entities/solid.h"
 #include "host/geometry/segment.h"
 
 namespace zynhost {
@@ -11,6 +12,7 @@ namespace {
 
 Ref<Entity> entityFor(const gfx::Shape& shape) {
   if (const auto* stroke = std::get_if<gfx::Stroke>(&shape)) return curveFor(*stroke->curve);
+  if (const auto* fill = std::get_if<gfx::Fill>(&shape)) return Solid::showing(*fill);
   return nullptr;
 }
 

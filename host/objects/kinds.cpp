@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <platform/runtime/zyn_class.h>
+
 #include "host/objects/tree.h"
 
 namespace zynhost {
@@ -36,6 +38,11 @@ const Kind& kindAt(KindIndex index) { return kinds()[index]; }
 
 std::optional<KindIndex> findKind(std::string_view name) {
   return firstKind([&](const Kind& kind) { return kind.name == name; });
+}
+
+std::optional<KindIndex> findKind(const std::type_info& type, std::string_view name) {
+  return firstKind(
+      [&](const Kind& kind) { return (kind.name == name || kind.wrapperClass->name() == name) && *kind.type == type; });
 }
 
 KindIndex kindOf(const std::type_info& type) {

@@ -34,6 +34,8 @@ KindIndex addKind(Kind kind);
 std::size_t kindCount();
 const Kind& kindAt(KindIndex index);
 std::optional<KindIndex> findKind(std::string_view name);
+/// The kind of a host class that has this name, or whose wrapper class has.
+std::optional<KindIndex> findKind(const std::type_info& type, std::string_view name);
 /// The first kind of a host class.
 KindIndex kindOf(const std::type_info& type);
 

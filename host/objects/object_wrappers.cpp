@@ -74,10 +74,7 @@ HRESULT Object::setWrapperClass(const ZynClass* wrapperClass) {
   return S_OK;
 }
 
-void Object::wrapAs(std::string_view className) {
-  const auto kind = findKind(className);
-  if (kind && *kindAt(*kind).type == typeid(*this)) kind_ = *kind;
-}
+void Object::wrapAs(std::string_view className) { kind_ = findKind(typeid(*this), className).value_or(kind_); }
 
 bool Tree::hasWrappers(const Object& object) {
   return object.wrapper_ || (object.extras_ && !object.extras_->otherWrappers.empty());

@@ -13,6 +13,7 @@
 #include <zyndb/entity.h>
 #include <zyndb/extents.h>
 #include <zyndb/handle.h>
+#include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/id_pair.h>
 #include <zyndb/layer_table.h>
@@ -22,6 +23,8 @@
 #include <zyndb/object.h>
 #include <zyndb/object_id.h>
 #include <zyndb/open.h>
+#include <zyndb/plain_entities.h>
+#include <zyndb/point.h>
 #include <zyndb/reg_app_table.h>
 #include <zyndb/result_buffer.h>
 #include <zyndb/subentity.h>

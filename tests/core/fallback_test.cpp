@@ -3,10 +3,12 @@
 #include <functional>
 #include <optional>
 
+#include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 #include <zyndb/linetype_table.h>
+#include <zyndb/point.h>
 #include <zyndb/system_variables.h>
 
 #include "tests/support/bare_component.h"
@@ -48,6 +50,15 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbLine, visibility()), 1, 1},
     {ASK(ZynDbLine, lineWeight()), -1, 0},
     {ASK(ZynDbLine, draw()), 335, 335},
+
+    {ASK(ZynDbPoint, setPosition(point)), kThrows, 335},
+    {ASK(ZynDbHatch, setElevation(1)), 335, 335},
+    {ASK(ZynDbHatch, setAssociative(true)), 0, 0},
+    {ASK(ZynDbHatch, appendLoop(0, {})), 335, 335},
+    {ASK(ZynDbHatch, GetPickPt(&point)), 335, 335},
+    {ASK(ZynDbHatch, patternScale()), 1, 1},
+    {ASK(ZynDbHatch, patternAngle()), 0, 0},
+    {ASK(ZynDbHatch, evaluateHatch(true)), 3, 3},
 
     {ASK(ZynDbDatabase, setOrthomode(true)), 335, 335},
     {ASK(ZynDbDatabase, saveAs(L"x", false, ZynDb::kJvrCurrent)), 2, 2},

@@ -1,0 +1,27 @@
+#include "host/entities/solid.h"
+
+#include <utility>
+
+namespace zynhost {
+
+Ref<Solid> Solid::showing(const gfx::Fill& fill) {
+  Ref<Solid> solid = make<Solid>();
+  solid->replaceLoops(fill.loops);
+  solid->blank_ = fill.blank;
+  solid->united_ = fill.united;
+  return solid;
+}
+
+void Solid::fields(Archive& archive) {
+  Area::fields(archive);
+  archive(blank_, united_);
+}
+
+HRESULT Solid::setLoops(IKwGeObjectCollection* curves) {
+  auto loops = loopsAlong(curves);
+  if (!loops) return E_INVALIDARG;
+  change(united_, false);
+  return replaceLoops(std::move(*loops));
+}
+
+}  // namespace zynhost
