@@ -1,0 +1,40 @@
+#include "host/annotations/annotation.h"
+
+#include <cmath>
+
+#include "host/geometry/angles.h"
+
+namespace zynhost {
+namespace {
+
+bool isScale(double scale) { return std::isfinite(scale) && scale > 0; }
+
+}  // namespace
+
+void Annotation::fields(Archive& archive) {
+  Entity::fields(archive);
+  archive(paperScale_);
+  archive.require(isScale(paperScale_));
+}
+
+HRESULT Annotation::changePaperScale(double scale) {
+  return isScale(scale) ? change(paperScale_, scale) : E_INVALIDARG;
+}
+
+bool Annotation::transform(const Transform& map) {
+  if (!map.plane.isSimilarity()) return false;
+  willChange();
+  for (geo::Vec3* point : points()) *point = map.point(*point);
+  followPoints(map.plane);
+  return true;
+}
+
+std::vector<geo::Vec3> Annotation::grips() const {
+  std::vector<geo::Vec3> grips;
+  for (const geo::Vec3* point : const_cast<Annotation*>(this)->points()) grips.push_back(*point);
+  return grips;
+}
+
+double turned(double angle, const geo::Affine& map) { return geo::angleOf(map.vector(geo::direction(angle))); }
+
+}  // namespace zynhost
