@@ -1,5 +1,6 @@
 #include <span>
 
+#include <platform/component/class_factory.h>
 #include <platform/text/paths.h>
 #include <zyndb/database.h>
 #include <zynhost/application.h>
@@ -7,6 +8,7 @@
 #include "host/binding/context.h"
 #include "host/binding/locator.h"
 #include "host/objects/jobs.h"
+#include "host/sheet/sheet_template.h"
 #include "host/storage/replace_file.h"
 
 namespace zynhost {
@@ -15,6 +17,7 @@ struct Application::Parts {
   Ref<Locator> locator = makeComponent<Locator>();
   Context context;
   JobCenter jobs;
+  ClassRegistration sheetTemplates{kSheetTemplateClassId, [] { return Ref<IUnknown>(makeComponent<SheetTemplate>()); }};
   HostConnection connection{{locator.get(), &context, &jobs}};
 };
 

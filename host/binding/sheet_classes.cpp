@@ -1,11 +1,15 @@
+#include <zyndb/paper_table.h>
+
 #include "host/binding/classes.h"
+#include "host/sheet/paper_info.h"
 #include "host/sheet/sheet.h"
 
 namespace zynhost {
 
 void addSheetClasses(Classes& classes) {
-  classes.addUnwrapped<Table>("ZynDbPaperTable", ClassIndex::kPaperTable);
-  classes.addUnwrapped<Sheet>("ZynDbPaperTableRecord", ClassIndex::kSheetRecord);
+  classes.add<Table, ZynDbPaperTable>(ClassIndex::kPaperTable);
+  classes.add<Sheet, ZynDbPaperTableRecord>(ClassIndex::kSheetRecord);
+  classes.addUnwrapped<PaperInfo>("PaperInfo");
 }
 
 }  // namespace zynhost

@@ -3,13 +3,15 @@
 #include <platform/interfaces/sheet.h>
 
 #include "host/entities/block_reference.h"
+#include "host/sheet/paper_info.h"
 #include "host/tables/block.h"
 #include "host/tables/table.h"
 #include "host/tables/ucs.h"
 
 namespace zynhost {
 
-class Sheet final : public Implements<Record, IKwDbPaperTableRecord> {
+/// A sheet of paper at a scale. Its entities lie in a block of the drawing's block table.
+class Sheet final : public Implements<Record, IKwDbPaperTableRecord, IKwNamedObjectMap> {
  public:
   void fields(Archive& archive) override;
   bool isSound() const override;
@@ -17,6 +19,7 @@ class Sheet final : public Implements<Record, IKwDbPaperTableRecord> {
 
   double scale() const { return scale_; }
   Block* block() const { return block_.get(); }
+  PaperInfo* paperInfo() const { return paperInfo_.get(); }
   Table* coordinateSystems() const { return coordinateSystems_.get(); }
   Ucs* currentUcs() const;
   /// The sheet's block, placed at the origin.
@@ -27,14 +30,18 @@ class Sheet final : public Implements<Record, IKwDbPaperTableRecord> {
   HRESULT setScale(double scale) override { return change(scale_, scale); }
   HRESULT getSheetBlock(IKwDbBlockTableRecord** out) override { return handOut(block_, out); }
   HRESULT setSheetBlock(IKwDbBlockTableRecord* block) override { return relink(block_, block); }
+  HRESULT getNamedObjects(IKwNamedObjectMap** out) override { return handOut(this, out); }
+  HRESULT getByName(BSTR name, IKwDbObject** out) override;
   HRESULT getUcsTable(IKwDbContainer** out) override { return handOut(coordinateSystems_, out); }
 
  protected:
   void markStale() override { layout_ = nullptr; }
+  void enteredDrawing() override;
 
  private:
   double scale_ = 1;
   Link<Block> block_;
+  Part<PaperInfo> paperInfo_;
   Part<Table> coordinateSystems_;
   /// The current coordinate system while the table has none.
   Part<Ucs> world_;

@@ -55,4 +55,10 @@ Record* Table::findLive(std::wstring_view name) const {
   return nullptr;
 }
 
+std::wstring Table::freeName(const std::wstring& stem) const {
+  int number = 1;
+  while (findLive(stem + std::to_wstring(number))) ++number;
+  return stem + std::to_wstring(number);
+}
+
 }  // namespace zynhost

@@ -72,6 +72,8 @@ class Table : public Container {
   bool serves(TableId id) const;
   /// The first record of that name, in any case of letters, that is not erased; or null.
   Record* findLive(std::wstring_view name) const;
+  /// The stem, followed by the first number from 1 on that gives a name which `findLive` does not find.
+  std::wstring freeName(const std::wstring& stem) const;
 
   /// Refused: a table has no data but its records, and what it is for.
   HRESULT copyDataFrom(IKwZynObject*) override { return E_NOTIMPL; }

@@ -10,6 +10,7 @@ class ZynDbDatabaseReactor;
 class ZynDbLayerTable;
 class ZynDbLinetypeTable;
 class ZynDbObject;
+class ZynDbPaperTable;
 class ZynDbRegAppTable;
 class ZynDbSymbolTable;
 class ZynDbTextStyleTable;
@@ -40,6 +41,7 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   /// The current sheet's.
   Plenk::ErrorStatus getUCSTable(ZynDbUCSTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getRegAppTable(ZynDbRegAppTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getPaperTable(ZynDbPaperTable*& table, ZynDb::OpenMode mode);
 
   Plenk::ErrorStatus getBlockTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getLayerTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
@@ -47,6 +49,7 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   Plenk::ErrorStatus getTextStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getUCSTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getRegAppTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getPaperTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
 
   Plenk::ErrorStatus getSymbolTable(ZynDbBlockTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getSymbolTable(ZynDbLayerTable*& table, ZynDb::OpenMode mode);
@@ -54,6 +57,7 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   Plenk::ErrorStatus getSymbolTable(ZynDbTextStyleTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getSymbolTable(ZynDbUCSTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getSymbolTable(ZynDbRegAppTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getSymbolTable(ZynDbPaperTable*& table, ZynDb::OpenMode mode);
 
   // Ids of fixed objects; null where the drawing has none.
 

@@ -23,6 +23,8 @@
 #include <zyndb/object.h>
 #include <zyndb/object_id.h>
 #include <zyndb/open.h>
+#include <zyndb/paper_table.h>
+#include <zyndb/paper_table_record.h>
 #include <zyndb/plain_entities.h>
 #include <zyndb/point.h>
 #include <zyndb/reg_app_table.h>

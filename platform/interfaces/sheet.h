@@ -3,6 +3,36 @@
 #include <platform/interfaces/tables.h>
 
 struct IKwDbContainer;
+struct IKwDbObject;
+
+/// The name under which a sheet keeps its `IKwPaperInfo`.
+inline constexpr const wchar_t* kPaperInfoName = L"PaperInfo";
+
+struct IKwNamedObjectMap : IUnknown {
+  static constexpr GUID kIid = "B1D84C27-6E3A-4F95-8A02-C7593E1F64DB"_guid;
+
+  /// Null when no object has the name.
+  virtual HRESULT getByName(BSTR name, IKwDbObject** out) = 0;
+};
+
+/// A sheet's paper, frame and title block. The paper lies centred on the origin, and is measured in millimetres.
+struct IKwPaperInfo : IUnknown {
+  static constexpr GUID kIid = "527A43B4-D01F-4DB2-AB16-7D5717AE1862"_guid;
+
+  virtual HRESULT getWidth(double* out) = 0;
+  virtual HRESULT setWidth(double width) = 0;
+  virtual HRESULT getHeight(double* out) = 0;
+  virtual HRESULT setHeight(double height) = 0;
+  virtual HRESULT getSizeRecord(BSTR* sizeName, long* longerQuotient, long* portrait) = 0;
+  virtual HRESULT setSizeRecord(BSTR sizeName, long longerQuotient, long portrait) = 0;
+  /// Whether dimensions and texts follow the sheet's scale.
+  virtual HRESULT getUpdateByScale(VARIANT_BOOL* out) = 0;
+  virtual HRESULT setUpdateByScale(VARIANT_BOOL on) = 0;
+
+  /// Each is null when the sheet has none.
+  virtual HRESULT getFrameReference(IKwDbObject** out) = 0;
+  virtual HRESULT getTitleReference(IKwDbObject** out) = 0;
+};
 
 /// One sheet of a drawing.
 struct IKwDbPaperTableRecord : virtual IKwDbRecord {
@@ -16,5 +46,6 @@ struct IKwDbPaperTableRecord : virtual IKwDbRecord {
   /// The block that holds the sheet's entities.
   virtual HRESULT getSheetBlock(IKwDbBlockTableRecord** out) = 0;
   virtual HRESULT setSheetBlock(IKwDbBlockTableRecord* block) = 0;
+  virtual HRESULT getNamedObjects(IKwNamedObjectMap** out) = 0;
   virtual HRESULT getUcsTable(IKwDbContainer** out) = 0;
 };

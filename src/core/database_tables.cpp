@@ -5,6 +5,7 @@
 #include <zyndb/database.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/linetype_table.h>
+#include <zyndb/paper_table.h>
 #include <zyndb/reg_app_table.h>
 #include <zyndb/text_style_table.h>
 #include <zyndb/ucs_table.h>
@@ -55,6 +56,7 @@ using TextStyles = TableOfDrawing<ZynDbTextStyleTable, &IKwDatabase::textStyleTa
 using CoordinateSystems =
     TableOfDrawing<ZynDbUCSTable, &IKwDatabase::currentSheet, &IKwDbPaperTableRecord::getUcsTable>;
 using Applications = TableOfDrawing<ZynDbRegAppTable, &IKwDatabase::regAppTable>;
+using Sheets = TableOfDrawing<ZynDbPaperTable, &IKwDatabase::sheetTable>;
 
 }  // namespace
 
@@ -76,6 +78,9 @@ ErrorStatus ZynDbDatabase::getUCSTable(ZynDbUCSTable*& table, OpenMode mode) {
 ErrorStatus ZynDbDatabase::getRegAppTable(ZynDbRegAppTable*& table, OpenMode mode) {
   return Applications::open(*this, table, mode);
 }
+ErrorStatus ZynDbDatabase::getPaperTable(ZynDbPaperTable*& table, OpenMode mode) {
+  return Sheets::open(*this, table, mode);
+}
 
 ErrorStatus ZynDbDatabase::getBlockTable(ZynDbSymbolTable*& table, OpenMode mode) {
   return Blocks::open(*this, table, mode);
@@ -95,6 +100,9 @@ ErrorStatus ZynDbDatabase::getUCSTable(ZynDbSymbolTable*& table, OpenMode mode) 
 ErrorStatus ZynDbDatabase::getRegAppTable(ZynDbSymbolTable*& table, OpenMode mode) {
   return Applications::open(*this, table, mode);
 }
+ErrorStatus ZynDbDatabase::getPaperTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return Sheets::open(*this, table, mode);
+}
 
 ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbBlockTable*& table, OpenMode mode) { return getBlockTable(table, mode); }
 ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbLayerTable*& table, OpenMode mode) { return getLayerTable(table, mode); }
@@ -108,6 +116,7 @@ ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbUCSTable*& table, OpenMode mode) 
 ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbRegAppTable*& table, OpenMode mode) {
   return getRegAppTable(table, mode);
 }
+ErrorStatus ZynDbDatabase::getSymbolTable(ZynDbPaperTable*& table, OpenMode mode) { return getPaperTable(table, mode); }
 
 ZynDbObjectId ZynDbDatabase::blockTableId() const { return idOf(Blocks::find(*this)); }
 ZynDbObjectId ZynDbDatabase::layerTableId() const { return idOf(Layers::find(*this)); }

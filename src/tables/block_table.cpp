@@ -3,6 +3,7 @@
 #include <platform/interfaces/block_reference.h>
 #include <platform/interfaces/database.h>
 #include <platform/interfaces/entity.h>
+#include <platform/interfaces/sheet.h>
 #include <platform/interfaces/tables.h>
 #include <zyndb/block_table.h>
 #include <zyndb/database.h>
@@ -35,6 +36,13 @@ Ref<IKwDbBlockTableRecord> modelSpaceOf(const Ref<IKwDatabase>& drawing) {
 Ref<IKwDbBlockTableRecord> currentSpaceOf(const Ref<IKwDatabase>& drawing) {
   const auto layouts = fetch(query<IKwHostDatabase>(drawing), &IKwHostDatabase::getLayoutManager);
   return fetch(fetch(layouts, &IKwLayoutManager::getCurrentLayout), &IKwDbBlockReference::getBlockRecord);
+}
+
+/// The record that holds the entities: for a sheet, its block.
+const ZynDbObject& holderOfEntities(const ZynDbBlockTableRecord& record) {
+  const auto sheetBlock = unchecked<IKwDbPaperTableRecord>(record).object(&IKwDbPaperTableRecord::getSheetBlock);
+  const auto* block = wrapperOf<ZynDbObject>(sheetBlock);
+  return block ? *block : record;
 }
 
 Plenk::ErrorStatus appendAtOnce(IKwDbContainer& block, IKwDatabase* drawing, IKwDbObject& entity) {
@@ -86,7 +94,7 @@ Plenk::ErrorStatus ZynDbBlockTableRecord::appendZynDbEntity(ZynDbEntity* entity)
   const auto entityCore = implementationAs<IKwDbObject>(entity);
   if (!entityCore) return Plenk::kNotAvailable;
 
-  const auto block = implementationAs<IKwDbObject>(*this);
+  const auto block = implementationAs<IKwDbObject>(holderOfEntities(*this));
   const auto drawing = fetch(block, &IKwDbObject::getDatabase);
   const auto working = workingDatabaseImpl();
   if (!working || !sameObject(drawing, working)) {
@@ -120,7 +128,8 @@ ZynDbObjectId ZynDbBlockTableRecord::getLayoutId() const { return isLayout() ? o
 
 ZynDbBlockTableRecordIterator::ZynDbBlockTableRecordIterator(const ZynDbBlockTableRecord& record, bool atBeginning,
                                                              bool skipDeleted)
-    : ZynDbContainerIterator(record, atBeginning, skipDeleted), record_(const_cast<ZynDbBlockTableRecord*>(&record)) {}
+    : ZynDbContainerIterator(holderOfEntities(record), atBeginning, skipDeleted),
+      record_(const_cast<ZynDbBlockTableRecord*>(&record)) {}
 
 Plenk::ErrorStatus ZynDbBlockTableRecordIterator::getEntity(ZynDbEntity*& entity, ZynDb::OpenMode mode, bool) const {
   return openCurrent(entity, mode);

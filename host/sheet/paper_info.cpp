@@ -1,0 +1,55 @@
+#include "host/sheet/paper_info.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <platform/geometry/paper_sizes.h>
+#include <platform/text/compare.h>
+
+namespace zynhost {
+namespace {
+
+/// The long side as x, and the short one as y.
+geo::Vec2 laidFlat(geo::Vec2 sides) { return {std::max(sides.x, sides.y), std::min(sides.x, sides.y)}; }
+
+std::wstring_view sizeNameOf(geo::Vec2 sides) {
+  for (const zyn::StandardPaper& paper : zyn::kStandardPapers) {
+    if (norm(laidFlat(sides) - geo::Vec2{paper.longSide, paper.shortSide}) <= geo::kEqualPoint) return paper.name;
+  }
+  return zyn::kCustomPaperName;
+}
+
+}  // namespace
+
+void PaperInfo::fields(Archive& archive) {
+  Object::fields(archive);
+  archive(sizeName_, sides_, longerQuotient_, portrait_, updatesByScale_, frame_, title_);
+}
+
+HRESULT PaperInfo::getSizeRecord(BSTR* sizeName, long* longerQuotient, long* portrait) {
+  *longerQuotient = longerQuotient_;
+  *portrait = portrait_;
+  return answer(sizeName_, sizeName);
+}
+
+HRESULT PaperInfo::setSizeRecord(BSTR sizeName, long longerQuotient, long portrait) {
+  change(sizeName_, sizeName);
+  longerQuotient_ = static_cast<std::int32_t>(longerQuotient);
+  portrait_ = portrait != 0;
+
+  geo::Vec2 flat = laidFlat(sides_);
+  for (const zyn::StandardPaper& paper : zyn::kStandardPapers) {
+    if (zyn::equalsIgnoringCase(paper.name, sizeName_)) flat = {paper.longSide, paper.shortSide};
+  }
+  sides_ = portrait_ ? geo::Vec2{flat.y, flat.x} : flat;
+  return S_OK;
+}
+
+HRESULT PaperInfo::setSides(geo::Vec2 sides) {
+  change(sides_, sides);
+  sizeName_ = sizeNameOf(sides);
+  portrait_ = sides.y > sides.x;
+  return S_OK;
+}
+
+}  // namespace zynhost

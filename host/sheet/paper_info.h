@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <platform/interfaces/sheet.h>
+
+#include "host/entities/block_reference.h"
+#include "host/objects/answers.h"
+#include "host/objects/object.h"
+
+namespace zynhost {
+
+/// The paper of a sheet, A3 landscape at first. Its sides follow its size name and orientation, and these follow the
+/// sides.
+class PaperInfo final : public Implements<Object, IKwPaperInfo> {
+ public:
+  void fields(Archive& archive) override;
+
+  bool updatesByScale() const { return updatesByScale_; }
+  /// An erased one is none.
+  BlockReference* frame() const { return frame_ && frame_->isAlive() ? frame_.get() : nullptr; }
+  BlockReference* title() const { return title_ && title_->isAlive() ? title_.get() : nullptr; }
+
+  HRESULT getWidth(double* out) override { return answer(sides_.x, out); }
+  HRESULT setWidth(double width) override { return setSides({width, sides_.y}); }
+  HRESULT getHeight(double* out) override { return answer(sides_.y, out); }
+  HRESULT setHeight(double height) override { return setSides({sides_.x, height}); }
+  HRESULT getSizeRecord(BSTR* sizeName, long* longerQuotient, long* portrait) override;
+  HRESULT setSizeRecord(BSTR sizeName, long longerQuotient, long portrait) override;
+  HRESULT getUpdateByScale(VARIANT_BOOL* out) override { return answer(updatesByScale_, out); }
+  HRESULT setUpdateByScale(VARIANT_BOOL on) override { return change(updatesByScale_, on); }
+  HRESULT getFrameReference(IKwDbObject** out) override { return handOut(frame(), out); }
+  HRESULT getTitleReference(IKwDbObject** out) override { return handOut(title(), out); }
+
+ private:
+  HRESULT setSides(geo::Vec2 sides);
+
+  std::wstring sizeName_ = L"A3";
+  geo::Vec2 sides_{420, 297};
+  std::int32_t longerQuotient_ = 0;
+  bool portrait_ = false;
+  bool updatesByScale_ = true;
+  Link<BlockReference> frame_;
+  Link<BlockReference> title_;
+};
+
+}  // namespace zynhost
