@@ -8,6 +8,7 @@
 #include "host/objects/database.h"
 #include "host/objects/lists.h"
 #include "host/objects/named_data.h"
+#include "host/objects/ref_point.h"
 #include "host/objects/values.h"
 
 namespace zynhost {
@@ -18,6 +19,7 @@ void addCoreClasses(Classes& classes) {
 
   classes.add<Database, ZynDbDatabase>(ClassIndex::kDatabase);
   classes.addUnwrapped<Container>("LooseObjects");
+  classes.addUnwrapped<RefPoint>("RefPoint", ClassIndex::kRefPoint);
   classes.addUnwrapped<NamedValue>("NamedValue", ClassIndex::kNamedData);
 
   classes.addValue<AppendableList<IKwObjectList>>(ClassIndex::kObjectList);

@@ -1,3 +1,5 @@
+#include <zyndb/block_reference.h>
+
 #include "host/binding/classes.h"
 #include "host/entities/attrib_data.h"
 #include "host/entities/block_reference.h"
@@ -9,7 +11,9 @@ void addEntityClasses(Classes& classes) {
   classes.addValue<AttribData>(ClassIndex::kAttribData);
   classes.addValue<AppendableList<IKwGripPointList>>(ClassIndex::kGripPointList);
 
-  classes.addUnwrapped<BlockReference>("ZynDbBlockReference", ClassIndex::kBlockReference);
+  classes.addAbstract<ZynDbObjectIterator>();
+  classes.add<BlockReference, ZynDbBlockReference>(ClassIndex::kBlockReference);
+  classes.add<BlockReference, ZynDbMInsertBlock>(ClassIndex::kMultipleBlockReference);
 }
 
 }  // namespace zynhost

@@ -93,7 +93,7 @@ HRESULT Entity::getAttribData(IKwAttribData** out) { return handOut(makeComponen
 HRESULT Entity::setAttribData(IKwAttribData* data) { return makeComponent<AttribData>(this)->copyFrom(data); }
 
 bool Entity::isShown(const Nesting* outer) const {
-  const Layer* layer = effectiveLayer({*this, outer});
+  const Layer* layer = effectiveLayer(*this, outer);
   return isAlive() && !properties_.invisible && (!layer || layer->isShown());
 }
 
@@ -143,8 +143,8 @@ HRESULT Entity::collectGripPoints(IKwDbUCSTableRecord*, IKwGripPointList* list) 
 HRESULT Entity::explodeToList(IKwDbObjColl** out) {
   const std::vector<Ref<Entity>> made = pieces();
   // Committed as they are, they go where this entity stands.
-  if (holder() && holder()->asContainer() && drawing()) {
-    for (const Ref<Entity>& piece : made) piece->setOwnerObject(holder());
+  if (owner() && owner()->asContainer()) {
+    for (const Ref<Entity>& piece : made) piece->setOwnerObject(owner());
   }
   return handOut(makeComponent<ObjectCollection>(made), out);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,8 +18,15 @@ class Entity;
 
 /// An entity that is being drawn, and the entities within which that happens.
 struct Nesting {
+  Nesting(const Entity& entity, const Nesting* outer);
+
   const Entity& entity;
   const Nesting* outer;
+  // What "by layer" and "by block" come to here, so that nothing within has to look further out than this.
+  const Layer* layer;
+  const Linetype* linetype;
+  std::uint32_t rgb;
+  double width;
 };
 
 /// Something that is drawn. A subclass describes its shape once; its extents, its pieces and its picture follow.

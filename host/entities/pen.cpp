@@ -13,15 +13,18 @@ std::uint32_t plainColor(std::uint32_t word) {
   return word & zyn::kColorForeground ? kForeground : word & zyn::kColorRgbMask;
 }
 
-std::uint32_t layerColor(const Nesting& here) {
-  const Layer* layer = effectiveLayer(here);
-  return layer ? plainColor(layer->colorWord()) : kForeground;
+bool isZero(const Layer* layer) { return !layer || layer->name() == Layer::kZero; }
+
+bool isByBlock(const Linetype* linetype) {
+  return linetype && zyn::equalsIgnoringCase(linetype->name(), Linetype::kByBlock);
 }
+
+std::uint32_t layerColor(const Nesting& here) { return here.layer ? plainColor(here.layer->colorWord()) : kForeground; }
 
 std::uint32_t colorOf(const Nesting& here) {
   const std::uint32_t word = here.entity.properties().color;
   if (word & zyn::kColorByLayer) return layerColor(here);
-  if (word & zyn::kColorByBlock) return here.outer ? colorOf(*here.outer) : kForeground;
+  if (word & zyn::kColorByBlock) return here.outer ? here.outer->rgb : kForeground;
   return plainColor(word);
 }
 
@@ -29,9 +32,9 @@ double widthOf(const Nesting& here) {
   const Properties& properties = here.entity.properties();
   switch (properties.weightMode) {
     case kWeightModeByLayer:
-      return effectiveLayer(here) ? effectiveLayer(here)->width() : kDefaultLineWidth;
+      return here.layer ? here.layer->width() : kDefaultLineWidth;
     case kWeightModeByBlock:
-      return here.outer ? widthOf(*here.outer) : kDefaultLineWidth;
+      return here.outer ? here.outer->width : kDefaultLineWidth;
     case kWeightModeExplicit:
       return properties.width;
     case kWeightModeDefault:
@@ -44,22 +47,30 @@ double widthOf(const Nesting& here) {
 const Linetype* linetypeOf(const Nesting& here) {
   const Linetype* own = here.entity.properties().linetype.get();
   if (!own || zyn::equalsIgnoringCase(own->name(), Linetype::kByLayer)) {
-    return effectiveLayer(here) ? effectiveLayer(here)->linetype() : nullptr;
+    return here.layer ? here.layer->linetype() : nullptr;
   }
-  if (zyn::equalsIgnoringCase(own->name(), Linetype::kByBlock)) return here.outer ? linetypeOf(*here.outer) : nullptr;
+  if (isByBlock(own)) return here.outer ? here.outer->linetype : nullptr;
   return own;
 }
 
 }  // namespace
 
-const Layer* effectiveLayer(const Nesting& here) {
-  const Layer* own = here.entity.properties().layer.get();
-  return here.outer && (!own || own->name() == Layer::kZero) ? effectiveLayer(*here.outer) : own;
+Nesting::Nesting(const Entity& entity, const Nesting* outer)
+    : entity(entity),
+      outer(outer),
+      layer(effectiveLayer(entity, outer)),
+      linetype(linetypeOf(*this)),
+      rgb(colorOf(*this)),
+      width(widthOf(*this)) {}
+
+const Layer* effectiveLayer(const Entity& entity, const Nesting* outer) {
+  const Layer* own = entity.properties().layer.get();
+  return outer && isZero(own) ? outer->layer : own;
 }
 
 gfx::Pen penOf(const Nesting& here) {
-  gfx::Pen pen{colorOf(here), widthOf(here)};
-  if (const Linetype* linetype = linetypeOf(here)) {
+  gfx::Pen pen{here.rgb, here.width};
+  if (const Linetype* linetype = here.linetype) {
     for (const double dash : linetype->dashes()) pen.dashes.push_back(dash * here.entity.properties().linetypeScale);
   }
   return pen;
@@ -67,7 +78,22 @@ gfx::Pen penOf(const Nesting& here) {
 
 std::uint32_t colorWithin(const Nesting& here, std::uint32_t word) {
   if (word & zyn::kColorByLayer) return layerColor(here);
-  return word & zyn::kColorByBlock ? colorOf(here) : plainColor(word);
+  return word & zyn::kColorByBlock ? here.rgb : plainColor(word);
+}
+
+Properties inheriting(Properties own, const Properties& outer) {
+  if (isZero(own.layer.get())) own.layer = outer.layer;
+  if (isByBlock(own.linetype.get())) own.linetype = outer.linetype;
+  if (own.color & zyn::kColorByBlock) {
+    own.color = outer.color;
+    own.colorMethod = outer.colorMethod;
+  }
+  if (own.weightMode == kWeightModeByBlock) {
+    own.width = outer.width;
+    own.weightMode = outer.weightMode;
+  }
+  own.invisible = own.invisible || outer.invisible;
+  return own;
 }
 
 }  // namespace zynhost

@@ -27,6 +27,11 @@ struct Affine {
   }
   /// The factor on lengths; of an uneven map, the mean that areas give.
   double scale() const { return std::sqrt(std::abs(determinant())); }
+  /// Not finite when the map flattens the plane.
+  Affine inverse() const {
+    const Affine back{Vec2{yAxis.y, -xAxis.y} / determinant(), Vec2{-yAxis.x, xAxis.x} / determinant()};
+    return back * translation(-origin);
+  }
 
   /// `second * first` applies `first`, then `second`.
   friend Affine operator*(const Affine& second, const Affine& first) {

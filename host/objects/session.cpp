@@ -93,7 +93,8 @@ HRESULT Session::commitErase(Object& object) {
   Object& erased = original ? *original : object;
   // After `erase` the alive bit says what is wanted, which may be to bring the object back.
   if (original || !erased.hasState(kObjFlagEraseChanged)) erased.clearStateBits(kObjFlagAlive);
-  return erased.clearStateBits(kPendingBits);
+  // A new object still waits for its `close`, which leaves it and its wrapper to the drawing.
+  return erased.clearStateBits(kPendingBits & ~kObjFlagNewUncommitted);
 }
 
 HRESULT Session::commitModified(Object& object) { return object.clearStateBits(kPendingBits); }

@@ -13,6 +13,7 @@ class Block final : public Implements<Record, IKwDbBlockTableRecord> {
   geo::Vec3 origin() const { return origin_; }
 
   HRESULT setOrigin(IKwGePoint3d* origin) override { return change(origin_, valueOf(origin)); }
+  HRESULT getAttributeDefinitions(IKwDbObjColl** out) override;
 
  protected:
   bool accepts(Object& object) const override;

@@ -44,6 +44,25 @@ enum Visibility : int {
   kEntityInvisible = 1,
 };
 
+/// Which point of a text lies at its position.
+enum TextHorzMode : int {
+  kTextAtLeft = 0,
+  kTextAtRight = 2,
+  kTextAtCenter = 4,
+};
+
+enum TextVertMode : int {
+  kTextAtBottom = 1,
+  kTextAtMiddle = 2,
+  kTextAtTop = 3,
+};
+
+/// Whether a line with taller characters may take more room than the line spacing gives it.
+enum LineSpacingStyle : int {
+  kLineSpacingMinimum = 1,
+  kLineSpacingFixed = 2,
+};
+
 /// Which of two curves counts as running on beyond its ends.
 enum Intersect : int {
   kIntersectAsIs = 0,

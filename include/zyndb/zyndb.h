@@ -4,6 +4,7 @@
 
 #include <zyndb/adapters.h>
 #include <zyndb/array.h>
+#include <zyndb/block_reference.h>
 #include <zyndb/block_table.h>
 #include <zyndb/color.h>
 #include <zyndb/container_iterator.h>
@@ -22,6 +23,7 @@
 #include <zyndb/memory.h>
 #include <zyndb/object.h>
 #include <zyndb/object_id.h>
+#include <zyndb/object_iterator.h>
 #include <zyndb/open.h>
 #include <zyndb/paper_table.h>
 #include <zyndb/paper_table_record.h>

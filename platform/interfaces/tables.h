@@ -5,6 +5,7 @@
 #include <platform/component/bstr.h>
 #include <platform/component/unknown.h>
 
+struct IKwDbObjColl;
 struct IKwGePoint3d;
 
 /// What the interface of every kind of record begins with.
@@ -19,6 +20,8 @@ struct IKwDbBlockTableRecord : virtual IKwDbRecord {
   static constexpr GUID kIid = "53656CE8-D470-4873-93E6-E669A954CBD9"_guid;
 
   virtual HRESULT setOrigin(IKwGePoint3d* origin) = 0;
+  /// Those that are not erased.
+  virtual HRESULT getAttributeDefinitions(IKwDbObjColl** out) = 0;
 };
 
 /// The room in the buffer of `readDashes`.
