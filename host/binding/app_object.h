@@ -11,9 +11,10 @@
 namespace zynhost {
 
 /// The application as the library meets it. One object answers every step of the chains that lead to the document, the
-/// services, the components and the folders.
-class AppObject final : public Implements<Component<IKwAppObject>, IKwDocument, IKwServicesHolder, IKwServicesProvider,
-                                          IKwApplication, IKwComponentHolder, IKwPathHolder, IKwNamedFolders> {
+/// services, the components, the folders and the settings.
+class AppObject final
+    : public Implements<Component<IKwAppObject>, IKwDocument, IKwServicesHolder, IKwServicesProvider, IKwApplication,
+                        IKwComponentHolder, IKwPathHolder, IKwNamedFolders, IKwSettingsHolder, IKwAppSettings> {
  public:
   explicit AppObject(Session& session);
 
@@ -32,6 +33,10 @@ class AppObject final : public Implements<Component<IKwAppObject>, IKwDocument, 
   HRESULT getPathHolder(IKwPathHolder** out) override { return handOut(this, out); }
   HRESULT getNamedFolders(IKwNamedFolders** out) override { return handOut(this, out); }
   HRESULT getFolderByName(const wchar_t* name, BSTR* out) override;
+
+  HRESULT getSettingsHolder(IKwSettingsHolder** out) override { return handOut(this, out); }
+  HRESULT getSettings(IKwAppSettings** out) override { return handOut(this, out); }
+  HRESULT getSettingsValue(IUnknown** out) override { return handOut(query<IUnknown>(this), out); }
 
  private:
   class Services final : public ZynDbHostApplicationServices {

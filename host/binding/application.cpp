@@ -10,6 +10,7 @@
 #include "host/objects/jobs.h"
 #include "host/sheet/sheet_template.h"
 #include "host/storage/replace_file.h"
+#include "host/storage/save_job.h"
 
 namespace zynhost {
 
@@ -22,6 +23,7 @@ struct Application::Parts {
 };
 
 Application::Application() : parts_(std::make_unique<Parts>()) {
+  parts_->jobs.on(kJobSaveDrawing, runSaveJob);
   ZynDbDatabase::CreateObject(nullptr);  // the working drawing, which frees this wrapper when it ends
 }
 

@@ -10,6 +10,7 @@
 #include "host/objects/named_data.h"
 #include "host/objects/ref_point.h"
 #include "host/objects/values.h"
+#include "host/storage/dwg_converter.h"
 
 namespace zynhost {
 
@@ -27,6 +28,7 @@ void addCoreClasses(Classes& classes) {
   classes.addValue<ColorValue>(ClassIndex::kColor);
   classes.addValue<PointValue>(GeometryIndex::kPoint);
   classes.addValue<VectorValue>(GeometryIndex::kVector);
+  classes.addValue<DwgConverter>(GeometryIndex::kDwgConverter);
   classes.addValue<ExtentsValue>(GeometryIndex::kExtents);
   classes.addValue<MatrixValue>(GeometryIndex::kMatrix);
   classes.addValue<MathContext>(GeometryIndex::kMathContext);

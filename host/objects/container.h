@@ -36,6 +36,7 @@ class Container : public Implements<Object, IKwDbContainer> {
     return found;
   }
   Object* current() const { return current_.get(); }
+  HRESULT clearCurrent() { return change(current_, {}); }
 
   HRESULT append(IKwDbObject* object, int) override;
   HRESULT appendResident(IKwDbObject* object) override { return append(object, 0); }

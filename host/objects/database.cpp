@@ -105,6 +105,20 @@ HRESULT Database::objectByHandle(std::int32_t handle, ZynDbStub** out) {
   return found != byHandle_->end() ? found->second->getObjectIdValue(out) : answer(nullptr, out);
 }
 
+HRESULT Database::getStubList(std::span<ZynDbStub* const>* out) {
+  stubList_.clear();
+  for (std::vector<Object*> waiting{this}; !waiting.empty();) {
+    Object* holder = waiting.back();
+    waiting.pop_back();
+    forEachReference(*holder, [&](Role role, Ref<Object>& held) {
+      if (role == Role::kLink) return;
+      held->getObjectIdValue(&stubList_.emplace_back());
+      if (held->isAlive()) waiting.push_back(held.get());
+    });
+  }
+  return answer(stubList_, out);
+}
+
 HRESULT Database::getCurrentLayer(IKwDbLayerTableRecord** out) { return handOutCurrent<Layer>(TableId::kLayers, out); }
 
 HRESULT Database::setCurrentLayer(IKwDbLayerTableRecord* layer) { return setCurrent(TableId::kLayers, layer); }
@@ -150,7 +164,9 @@ HRESULT Database::currentUcs(IKwDbUCSTableRecord** out) {
 
 HRESULT Database::currentSheet(IKwDbPaperTableRecord** out) { return handOut(sheet(), out); }
 
-HRESULT Database::setCurrentSheet(IKwDbPaperTableRecord* sheet) { return setCurrent(TableId::kSheets, sheet); }
+HRESULT Database::setCurrentSheet(IKwDbPaperTableRecord* sheet) {
+  return sheet ? setCurrent(TableId::kSheets, sheet) : table(TableId::kSheets)->clearCurrent();
+}
 
 HRESULT Database::getCurrentLayout(IKwDbBlockReference** out) {
   return handOut(sheet() ? &sheet()->layout() : nullptr, out);

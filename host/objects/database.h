@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -115,6 +116,10 @@ class Database final
   HRESULT getLayoutIndex(int* out) override;
   HRESULT getSpaceMode(int* out) override { return answer(0, out); }
 
+  HRESULT copyObjects(IKwDbObjColl* objects, IKwHostDatabase** out) override;
+  HRESULT insertDatabase(IKwHostDatabase* source, IKwDbObjColl*, IKwDbObjColl*, int) override;
+  HRESULT getStubList(std::span<ZynDbStub* const>* out) override;
+
   HRESULT setVersionText(const wchar_t* version) override { return change(contents_.versionText, version); }
   /// The native file is not encrypted, so the password is not kept.
   HRESULT setPassword(BSTR) override { return S_FALSE; }
@@ -140,6 +145,7 @@ class Database final
   std::unordered_map<Object*, Ref<Object>> keptUntilEnd_;
   /// Built at the first lookup, which most drawings never see.
   std::optional<std::unordered_map<std::int32_t, Object*>> byHandle_;
+  std::vector<ZynDbStub*> stubList_;
   Session* session_;
 };
 

@@ -10,9 +10,9 @@ namespace zynhost {
 
 Ref<Object> Importer::counterpartIn(Database& target, Object& foreign) {
   Importer importer(target);
-  Ref<Object> found = importer.counterpart(foreign);
+  importer.bring(foreign);
   importer.finish();
-  return found;
+  return importer.counterpart(foreign);
 }
 
 Ref<Object> Importer::copy(Object& source) {
@@ -21,8 +21,7 @@ Ref<Object> Importer::copy(Object& source) {
   while (!waiting.empty()) {
     const auto [original, copy] = waiting.back();
     waiting.pop_back();
-    sources_.emplace_back(original);
-    counterparts_[original] = copy;
+    remember(*original, *copy);
     unlinked_.emplace_back(copy);
 
     const auto originalParts = partsOf(*original);
@@ -40,27 +39,53 @@ Ref<Object> Importer::copy(Object& source) {
   return root;
 }
 
-Ref<Object> Importer::counterpart(Object& foreign) {
-  if (const auto known = counterparts_.find(&foreign); known != counterparts_.end()) return known->second;
-  if (!Tree::isForeign(foreign, target_)) return &foreign;
+bool Importer::bring(Object& source) {
+  const Record* record = Tree::isForeign(source, target_) ? as<Record>(&source) : nullptr;
+  const Table* table = record ? target_.table(record->homeTable()) : nullptr;
+  if (!table) return false;
+  if (counterparts_.contains(&source)) return true;
 
-  Record* record = as<Record>(&foreign);
-  Table* table = record ? target_.table(record->homeTable()) : nullptr;
-  if (!table) return nullptr;
-  Record* namesake = table->findLive(record->name());
-  if (namesake && namesake->kind() == record->kind()) return namesake;
-  return newRecords_.emplace_back(as<Record>(copy(foreign).get()));
+  Record* namesake = record->name().empty() ? nullptr : table->findLive(record->name());
+  if (namesake && namesake != unmatched_ && namesake->kind() == record->kind()) {
+    remember(source, *namesake);
+  } else {
+    newRecords_.emplace_back(as<Record>(copy(source).get()));
+  }
+  return true;
 }
 
 void Importer::finish() {
-  while (!unlinked_.empty()) {
-    const Ref<Object> copy = std::move(unlinked_.back());
-    unlinked_.pop_back();
+  // All records first, since a link may lead to something within one.
+  // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile
+  for (std::size_t next = 0; next < unlinked_.size(); ++next) {
+    forEachReference(*unlinked_[next], [&](Role role, Ref<Object>& target) {
+      if (role == Role::kLink) bring(*target);
+    });
+  }
+  for (const Ref<Object>& copy : std::exchange(unlinked_, {})) {
     forEachReference(*copy, [&](Role role, Ref<Object>& target) {
       if (role == Role::kLink) target = counterpart(*target);
     });
   }
   for (const Ref<Record>& record : std::exchange(newRecords_, {})) target_.table(record->homeTable())->add(*record);
+}
+
+std::vector<Ref<Object>> Importer::copyAll(const std::vector<Object*>& sources) {
+  std::vector<Ref<Object>> copies;
+  copies.reserve(sources.size());
+  for (Object* source : sources) copies.push_back(copy(*source));
+  finish();
+  return copies;
+}
+
+void Importer::remember(Object& source, Object& counterpart) {
+  sources_.emplace_back(&source);
+  counterparts_.emplace(&source, &counterpart);
+}
+
+Ref<Object> Importer::counterpart(Object& source) const {
+  if (const auto known = counterparts_.find(&source); known != counterparts_.end()) return known->second;
+  return Tree::isForeign(source, target_) ? nullptr : &source;
 }
 
 }  // namespace zynhost

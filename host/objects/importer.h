@@ -10,11 +10,12 @@ namespace zynhost {
 class Record;
 
 /// Copies objects for use in another drawing, from their lists of fields alone. The records that the copies refer to
-/// are matched by name in the target, or else copied into it too; nothing in the copies points into the source
-/// afterwards.
+/// are matched by name in the target, or else copied into it too. Links among the copied objects are kept, and any
+/// other link into the source becomes null.
 class Importer {
  public:
-  explicit Importer(Database& target) : target_(target) {}
+  /// `unmatched` is a record of the target that is to stand for no foreign one, whatever its name.
+  explicit Importer(Database& target, const Record* unmatched = nullptr) : target_(target), unmatched_(unmatched) {}
 
   /// What a link to a foreign object becomes: the target's record of that name, copied there if need be, and null for
   /// anything but a record.
@@ -22,13 +23,19 @@ class Importer {
 
   /// A copy of the object with its parts and live items, for the caller to put into the target after `finish`.
   Ref<Object> copy(Object& source);
+  /// Matches a foreign record, or copies it. False for any other object, and when the target has no table for it.
+  bool bring(Object& source);
   /// Turns the links of all copies towards the target, and puts the records that they need into its tables.
   void finish();
+  /// `copy` for each, and then `finish`.
+  std::vector<Ref<Object>> copyAll(const std::vector<Object*>& sources);
 
  private:
-  Ref<Object> counterpart(Object& foreign);
+  void remember(Object& source, Object& counterpart);
+  Ref<Object> counterpart(Object& source) const;
 
   Database& target_;
+  const Record* unmatched_;
   std::unordered_map<Object*, Ref<Object>> counterparts_;
   /// Kept, so that no address in `counterparts_` is used again.
   std::vector<Ref<Object>> sources_;

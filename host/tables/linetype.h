@@ -35,6 +35,8 @@ class LinetypeTable final : public Implements<Table, IKwDbLinetypeTable> {
   HRESULT getRecordByName(const wchar_t* name, IKwDbLinetypeTableRecord** out) override {
     return handOut(as<Linetype>(findLive(orEmpty(name))), out);
   }
+  /// A bare file name that is not in the current folder is looked for among the host's support files.
+  HRESULT loadFromFile(BSTR name, BSTR fileName) override;
 };
 
 }  // namespace zynhost

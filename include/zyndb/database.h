@@ -2,11 +2,13 @@
 
 #include <platform/geometry/vector3d.h>
 #include <platform/runtime/zyn_object.h>
+#include <zyndb/array.h>
 #include <zyndb/object_id.h>
 #include <zyndb/types.h>
 
 class ZynDbBlockTable;
 class ZynDbDatabaseReactor;
+class ZynDbIdMapping;
 class ZynDbLayerTable;
 class ZynDbLinetypeTable;
 class ZynDbObject;
@@ -110,8 +112,34 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   void addReactor(ZynDbDatabaseReactor*) const {}
   void removeReactor(ZynDbDatabaseReactor*) const {}
 
-  // Files
+  // Copying between drawings is deep. The blocks, layers, linetypes and styles that the copies need are matched by name
+  // in the receiving drawing, whose own definition then holds, or else come along. The source may end afterwards.
 
+  /// Makes a new block of the source's model space, and takes over its other blocks and its records too. Each insert
+  /// leaves an erased sheet "Tmp" behind. After a failure nothing else has changed.
+  Plenk::ErrorStatus insert(ZynDbObjectId& blockId, const wchar_t* blockName, ZynDbDatabase* source, bool = true);
+  /// Copies one block of the source under another name; `kNotAvailable` when the source has none of that name. Where
+  /// this drawing has a block of the new name already, that one stays as it is and is the answer.
+  Plenk::ErrorStatus insert(ZynDbObjectId& blockId, const wchar_t* sourceBlockName, const wchar_t* destinationBlockName,
+                            ZynDbDatabase* source, bool = true);
+  /// Makes a drawing of the objects that are not erased, with the entities in its model space. The caller deletes
+  /// `newDatabase`, or leaves it to the application. An aborted transaction does not take the copies back.
+  Plenk::ErrorStatus ZynCopy(const ZynArray<ZynDbObjectId>& ids, ZynDbDatabase*& newDatabase);
+  /// Adds clones of the objects to the owner, which may be in any drawing: entities to a block, records to a table
+  /// (a block with its entities, and beside any record of the same name), named objects to a dictionary. A block passes
+  /// over what is no entity and a table over what is no record. Any other clone that cannot be added gives the answer,
+  /// and the rest are still added. The objects are left open for reading, and the id mapping is not filled.
+  Plenk::ErrorStatus wblockCloneObjects(ZynArray<ZynDbObjectId>& ids, ZynDbObjectId& ownerId, ZynDbIdMapping&,
+                                        ZynDb::DuplicateRecordCloning = ZynDb::kDuplicatesLeftToHost, bool = false);
+  /// Erases nothing: it keeps in the array the objects that are not current and that no live object of this drawing
+  /// refers to. `kNotAvailable` for an empty array.
+  Plenk::ErrorStatus purge(ZynArray<ZynDbObjectId>& ids);
+
+  // Files. None is encrypted: passwords and security parameters are not used, and not kept.
+
+  /// Has the host save in the native format, as a job. `kInvalidInput` for a name that is null or longer than 259
+  /// UTF-16 units.
+  Plenk::ErrorStatus saveAs(const wchar_t* fileName, const SecurityParams* = nullptr);
   /// Saves in the native format, of which there is one version. After `kSaveFailed` an existing file is as it was.
   /// What has been added but not closed is not yet part of the drawing.
   Plenk::ErrorStatus saveAs(const wchar_t* fileName, bool, ZynDb::ZynDbJvrVersion version,
@@ -120,6 +148,14 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   /// before stay safe to close. After `kNotApplicable`, for a file that is missing or damaged, the drawing is as it
   /// was.
   Plenk::ErrorStatus readJvrFile(const wchar_t* fileName, int = 0, bool = false, const wchar_t* password = nullptr);
+  /// These two hand the work to the application's `IKwDwgIoComponent`. None ships, and without one they answer
+  /// `kNotApplicable` and change neither the file nor the drawing.
+  Plenk::ErrorStatus saveAs(const wchar_t* fileName, bool, ZynDb::ZynDbDwgVersion version,
+                            const SecurityParams* = nullptr);
+  Plenk::ErrorStatus readDwgFile(const wchar_t* fileName, int = 0, bool = false, const wchar_t* password = nullptr);
+  /// Adds a linetype from a file of definitions, or defines it anew; the bare name "linetypes.lin" finds those that
+  /// ship with the host. `kNotAvailable` when the file is missing or malformed, or lacks the name.
+  Plenk::ErrorStatus loadLineTypeFile(const wchar_t* linetypeName, const wchar_t* fileName);
   /// The name last saved or read. The text stays the drawing's.
   Plenk::ErrorStatus getFilename(const wchar_t*& fileName) const;
 };

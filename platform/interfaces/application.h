@@ -73,10 +73,24 @@ struct IKwPathHolder : IUnknown {
   virtual HRESULT getNamedFolders(IKwNamedFolders** out) = 0;
 };
 
-/// The way to the application's components and folders.
+struct IKwAppSettings : IUnknown {
+  static constexpr GUID kIid = "1C7B4E90-6D23-4A85-B9F1-83E0A5C27D46"_guid;
+
+  /// An object that only the host and its components understand.
+  virtual HRESULT getSettingsValue(IUnknown** out) = 0;
+};
+
+struct IKwSettingsHolder : IUnknown {
+  static constexpr GUID kIid = "96F3D1A8-0E5C-4B72-A4D9-2C68B7E1F053"_guid;
+
+  virtual HRESULT getSettings(IKwAppSettings** out) = 0;
+};
+
+/// The way to the application's components, folders and settings.
 struct IKwApplication : IUnknown {
   static constexpr GUID kIid = "45D1F8A9-2B60-4E7C-8D93-B7E04C1A5F26"_guid;
 
   virtual HRESULT getComponentHolder(IKwComponentHolder** out) = 0;
   virtual HRESULT getPathHolder(IKwPathHolder** out) = 0;
+  virtual HRESULT getSettingsHolder(IKwSettingsHolder** out) = 0;
 };

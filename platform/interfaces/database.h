@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include <platform/component/bstr.h>
 #include <platform/component/unknown.h>
@@ -12,6 +13,7 @@ struct IKwDbContainer;
 struct IKwDbDimStyleTableRecord;
 struct IKwDbLayerTableRecord;
 struct IKwDbLinetypeTableRecord;
+struct IKwDbObjColl;
 struct IKwDbPaperTableRecord;
 struct IKwDbTextStyleTableRecord;
 struct IKwDbUCSTableRecord;
@@ -85,11 +87,21 @@ struct IKwDatabase : IUnknown {
   virtual HRESULT setOrthoMode(VARIANT_BOOL on) = 0;
 
   virtual HRESULT currentSheet(IKwDbPaperTableRecord** out) = 0;
+  /// Null leaves the drawing without a current sheet.
   virtual HRESULT setCurrentSheet(IKwDbPaperTableRecord* sheet) = 0;
   virtual HRESULT getLayoutManager(IKwLayoutManager** out) = 0;
   virtual HRESULT getModelSpaceLayout(IKwDbBlockReference** out) = 0;
   virtual HRESULT getLayoutIndex(int* out) = 0;
   virtual HRESULT getSpaceMode(int* out) = 0;
+
+  /// A new drawing with copies of those of the objects that are not erased, whichever drawing they are in, and of the
+  /// records that they need. Entities go to its model space, unless their block is copied too.
+  virtual HRESULT copyObjects(IKwDbObjColl* objects, IKwHostDatabase** out) = 0;
+  /// Copies the source's model space into the current sheet's block, and those of its records whose names this drawing
+  /// lacks into the tables. Its sheets stay behind. A failure changes nothing.
+  virtual HRESULT insertDatabase(IKwHostDatabase* source, IKwDbObjColl*, IKwDbObjColl*, int reserved) = 0;
+  /// The stubs of all objects but those within an erased one. The list stays the database's, until the next call.
+  virtual HRESULT getStubList(std::span<ZynDbStub* const>* out) = 0;
 
   virtual HRESULT setVersionText(const wchar_t* version) = 0;
   virtual HRESULT setPassword(BSTR password) = 0;

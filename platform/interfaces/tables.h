@@ -74,4 +74,6 @@ struct IKwDbLinetypeTable : IUnknown {
 
   virtual HRESULT getContinuous(IKwDbLinetypeTableRecord** out) = 0;
   virtual HRESULT getRecordByName(const wchar_t* name, IKwDbLinetypeTableRecord** out) = 0;
+  /// Adds the linetype of that name from a linetype file, or defines it anew.
+  virtual HRESULT loadFromFile(BSTR name, BSTR fileName) = 0;
 };
