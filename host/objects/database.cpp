@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <platform/geometry/color_word.h>
-#include <platform/interfaces/dim_style.h>
 #include <platform/interfaces/entity.h>
 
 #include "host/entities/block_reference.h"
@@ -12,6 +11,7 @@
 #include "host/objects/values.h"
 #include "host/sheet/sheet.h"
 #include "host/tables/block.h"
+#include "host/tables/dim_style.h"
 #include "host/tables/layer.h"
 #include "host/tables/linetype.h"
 #include "host/tables/text_style.h"
@@ -138,7 +138,7 @@ HRESULT Database::textstyle(IKwDbTextStyleTableRecord** out) {
 HRESULT Database::setTextstyle(IKwDbTextStyleTableRecord* style) { return setCurrent(TableId::kTextStyles, style); }
 
 HRESULT Database::dimstyle(IKwDbDimStyleTableRecord** out) {
-  return handOutCurrent<IKwDbDimStyleTableRecord>(TableId::kDimStyles, out);
+  return handOutCurrent<DimStyle>(TableId::kDimStyles, out);
 }
 
 HRESULT Database::setDimstyle(IKwDbDimStyleTableRecord* style) { return setCurrent(TableId::kDimStyles, style); }

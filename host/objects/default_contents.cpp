@@ -1,13 +1,17 @@
 // What a new drawing holds. Each step adds only what is missing.
 
+#include <initializer_list>
 #include <utility>
 
 #include "host/objects/database.h"
 #include "host/objects/journal.h"
 #include "host/sheet/sheet.h"
 #include "host/tables/block.h"
+#include "host/tables/bom_style.h"
+#include "host/tables/dim_style.h"
 #include "host/tables/layer.h"
 #include "host/tables/linetype.h"
+#include "host/tables/symbol_styles.h"
 #include "host/tables/text_style.h"
 
 namespace zynhost {
@@ -43,7 +47,22 @@ void addLayerAndLinetypes(Database& drawing) {
       ensureRecord<Layer>(drawing, Layer::kZero, [&](Layer& layer) { layer.setLinetype(&continuous); }));
 }
 
-void addStandardStyles(Database& drawing) { makeCurrentIfNoneIs(ensureRecord<TextStyle>(drawing, kStandardStyleName)); }
+void addStandardStyle(Database& drawing, const Ref<Record>& style) {
+  Table& table = *drawing.table(style->homeTable());
+  if (!table.findLive(kStandardStyleName)) {
+    style->rename(kStandardStyleName);
+    table.add(*style);
+  }
+  makeCurrentIfNoneIs(*table.findLive(kStandardStyleName));
+}
+
+void addStandardStyles(Database& drawing) {
+  // The text style comes first, since the others take the current one.
+  const std::initializer_list<Ref<Record>> styles = {
+      make<TextStyle>(),  make<DimStyle>(),    make<BomStyle>(),  make<PartnoStyle>(), DimStyle::makeRoughStyle(),
+      make<DatumStyle>(), make<GeoTolStyle>(), make<WeldStyle>(), make<CutsStyle>(),   make<LeaderStyle>()};
+  for (const Ref<Record>& style : styles) addStandardStyle(drawing, style);
+}
 
 Sheet& addModelSheet(Database& drawing) {
   return ensureRecord<Sheet>(drawing, kModelSheetName, [&](Sheet& sheet) {

@@ -7,16 +7,25 @@
 #include <zyndb/types.h>
 
 class ZynDbBlockTable;
+class ZynDbBomStyleTable;
+class ZynDbCutsStyleTable;
 class ZynDbDatabaseReactor;
+class ZynDbDatumStyleTable;
+class ZynDbDimStyleTable;
+class ZynDbGeoTolStyleTable;
 class ZynDbIdMapping;
 class ZynDbLayerTable;
+class ZynDbLeaderStyleTable;
 class ZynDbLinetypeTable;
 class ZynDbObject;
 class ZynDbPaperTable;
+class ZynDbPartnoStyleTable;
 class ZynDbRegAppTable;
+class ZynDbRoughStyleTable;
 class ZynDbSymbolTable;
 class ZynDbTextStyleTable;
 class ZynDbUCSTable;
+class ZynDbWeldStyleTable;
 struct SecurityParams;
 
 /// One drawing: its tables, its current settings and its files.
@@ -43,6 +52,15 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   /// The current sheet's.
   Plenk::ErrorStatus getUCSTable(ZynDbUCSTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getRegAppTable(ZynDbRegAppTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getDimStyleTable(ZynDbDimStyleTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getBomStyleTable(ZynDbBomStyleTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getPartnoStyleTable(ZynDbPartnoStyleTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getRoughStyleTable(ZynDbRoughStyleTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getDatumStyleTable(ZynDbDatumStyleTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getGeoTolStyleTable(ZynDbGeoTolStyleTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getWeldStyleTable(ZynDbWeldStyleTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getCutsStyleTable(ZynDbCutsStyleTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getLeaderStyleTable(ZynDbLeaderStyleTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getPaperTable(ZynDbPaperTable*& table, ZynDb::OpenMode mode);
 
   Plenk::ErrorStatus getBlockTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
@@ -51,6 +69,15 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   Plenk::ErrorStatus getTextStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getUCSTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getRegAppTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getDimStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getBomStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getPartnoStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getRoughStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getDatumStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getGeoTolStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getWeldStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getCutsStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
+  Plenk::ErrorStatus getLeaderStyleTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getPaperTable(ZynDbSymbolTable*& table, ZynDb::OpenMode mode);
 
   Plenk::ErrorStatus getSymbolTable(ZynDbBlockTable*& table, ZynDb::OpenMode mode);

@@ -6,10 +6,13 @@
 #include <zyndb/array.h>
 #include <zyndb/block_reference.h>
 #include <zyndb/block_table.h>
+#include <zyndb/bom_style_table.h>
 #include <zyndb/color.h>
 #include <zyndb/container_iterator.h>
 #include <zyndb/curve.h>
 #include <zyndb/database.h>
+#include <zyndb/dim_style_table.h>
+#include <zyndb/dim_variables.h>
 #include <zyndb/drawable.h>
 #include <zyndb/entity.h>
 #include <zyndb/extents.h>
@@ -19,6 +22,7 @@
 #include <zyndb/id_pair.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
+#include <zyndb/line_styles.h>
 #include <zyndb/linetype_table.h>
 #include <zyndb/memory.h>
 #include <zyndb/object.h>
@@ -32,6 +36,7 @@
 #include <zyndb/reg_app_table.h>
 #include <zyndb/result_buffer.h>
 #include <zyndb/subentity.h>
+#include <zyndb/symbol_style_tables.h>
 #include <zyndb/symbol_table.h>
 #include <zyndb/system_variables.h>
 #include <zyndb/text_style_table.h>

@@ -10,7 +10,7 @@
 #define ZYN_DIM_VARIABLE_LIST(SETTABLE, READ_ONLY)                                                                     \
   SETTABLE(dimadec,   setDimadec,   Integer,       30)          /* decimals of an angle */                             \
   READ_ONLY(dimalt,   none,         StrictSwitch,  kNoOverride) /* whether alternate units show */                     \
-  SETTABLE(dimaltd,   setDimaltd,   Integer,       29)          /* alternate units: decimals */                        \
+  SETTABLE(dimaltd,   setDimaltd,   Integer,       29)          /* decimals of a length */                             \
   SETTABLE(dimaltrnd, setDimaltrnd, Real,          kNoOverride) /* alternate units: rounding step */                   \
   SETTABLE(dimalttd,  setDimalttd,  Integer,       kNoOverride) /* alternate units: decimals of a tolerance */         \
   SETTABLE(dimalttz,  setDimalttz,  Zeros,         kNoOverride) /* alternate units: zeros dropped from a tolerance */  \
@@ -38,7 +38,7 @@
   SETTABLE(dimse1,    setDimse1,    Switch,        kNoOverride) /* hides the first extension line */                   \
   SETTABLE(dimse2,    setDimse2,    Switch,        kNoOverride) /* hides the second */                                 \
   SETTABLE(dimtad,    setDimtad,    Integer,       4)           /* the text across the line: 0 on it, 1 above it */    \
-  SETTABLE(dimtdec,   setDimtdec,   Integer,       kNoOverride) /* decimals of lengths and their tolerances */         \
+  SETTABLE(dimtdec,   setDimtdec,   Integer,       kNoOverride) /* decimals of a tolerance */                          \
   SETTABLE(dimtfac,   setDimtfac,   Factor,        kNoOverride) /* height of a tolerance, in text heights */           \
   SETTABLE(dimtih,    setDimtih,    NumericSwitch, kNoOverride) /* keeps the text horizontal */                        \
   SETTABLE(dimtmove,  setDimtmove,  Integer,       37)          /* what follows a text that is moved */                \

@@ -28,7 +28,11 @@ Plenk::ErrorStatus setCurrent(const ZynDbDatabase& database, HRESULT (IKwDatabas
   if (!core || !hasStateBit(*core, kObjFlagAlive)) return Plenk::kInvalidInput;
   recordOpenMode(*core, ZynDb::kOpenForRead);
   const auto record = query<Record>(core);
-  return record ? drawingOf(database).call(setter, record.get()) : Plenk::kInvalidInput;
+  if (!record) return Plenk::kInvalidInput;
+  const auto drawing = drawingOf(database);
+  if (!drawing) return drawing.failure();
+  // A roughness style answers as a dimension style too, and only the host tells them apart.
+  return failed((drawing.get()->*setter)(record.get())) ? Plenk::kInvalidInput : Plenk::kOk;
 }
 
 Ref<IKwDbLinetypeTable> linetypesOf(const ZynDbDatabase& database) {

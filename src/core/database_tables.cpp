@@ -2,11 +2,14 @@
 #include <platform/interfaces/database.h>
 #include <platform/interfaces/sheet.h>
 #include <zyndb/block_table.h>
+#include <zyndb/bom_style_table.h>
 #include <zyndb/database.h>
+#include <zyndb/dim_style_table.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/linetype_table.h>
 #include <zyndb/paper_table.h>
 #include <zyndb/reg_app_table.h>
+#include <zyndb/symbol_style_tables.h>
 #include <zyndb/text_style_table.h>
 #include <zyndb/ucs_table.h>
 
@@ -56,6 +59,15 @@ using TextStyles = TableOfDrawing<ZynDbTextStyleTable, &IKwDatabase::textStyleTa
 using CoordinateSystems =
     TableOfDrawing<ZynDbUCSTable, &IKwDatabase::currentSheet, &IKwDbPaperTableRecord::getUcsTable>;
 using Applications = TableOfDrawing<ZynDbRegAppTable, &IKwDatabase::regAppTable>;
+using DimStyles = TableOfDrawing<ZynDbDimStyleTable, &IKwDatabase::dimStyleTable>;
+using BomStyles = TableOfDrawing<ZynDbBomStyleTable, &IKwDatabase::bomStyleTable>;
+using PartnoStyles = TableOfDrawing<ZynDbPartnoStyleTable, &IKwDatabase::partnoStyleTable>;
+using RoughStyles = TableOfDrawing<ZynDbRoughStyleTable, &IKwDatabase::roughStyleTable>;
+using DatumStyles = TableOfDrawing<ZynDbDatumStyleTable, &IKwDatabase::datumStyleTable>;
+using GeoTolStyles = TableOfDrawing<ZynDbGeoTolStyleTable, &IKwDatabase::geoTolStyleTable>;
+using WeldStyles = TableOfDrawing<ZynDbWeldStyleTable, &IKwDatabase::weldStyleTable>;
+using CutsStyles = TableOfDrawing<ZynDbCutsStyleTable, &IKwDatabase::cutsStyleTable>;
+using LeaderStyles = TableOfDrawing<ZynDbLeaderStyleTable, &IKwDatabase::leaderStyleTable>;
 using Sheets = TableOfDrawing<ZynDbPaperTable, &IKwDatabase::sheetTable>;
 
 }  // namespace
@@ -78,6 +90,33 @@ ErrorStatus ZynDbDatabase::getUCSTable(ZynDbUCSTable*& table, OpenMode mode) {
 ErrorStatus ZynDbDatabase::getRegAppTable(ZynDbRegAppTable*& table, OpenMode mode) {
   return Applications::open(*this, table, mode);
 }
+ErrorStatus ZynDbDatabase::getDimStyleTable(ZynDbDimStyleTable*& table, OpenMode mode) {
+  return DimStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getBomStyleTable(ZynDbBomStyleTable*& table, OpenMode mode) {
+  return BomStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getPartnoStyleTable(ZynDbPartnoStyleTable*& table, OpenMode mode) {
+  return PartnoStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getRoughStyleTable(ZynDbRoughStyleTable*& table, OpenMode mode) {
+  return RoughStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getDatumStyleTable(ZynDbDatumStyleTable*& table, OpenMode mode) {
+  return DatumStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getGeoTolStyleTable(ZynDbGeoTolStyleTable*& table, OpenMode mode) {
+  return GeoTolStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getWeldStyleTable(ZynDbWeldStyleTable*& table, OpenMode mode) {
+  return WeldStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getCutsStyleTable(ZynDbCutsStyleTable*& table, OpenMode mode) {
+  return CutsStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getLeaderStyleTable(ZynDbLeaderStyleTable*& table, OpenMode mode) {
+  return LeaderStyles::open(*this, table, mode);
+}
 ErrorStatus ZynDbDatabase::getPaperTable(ZynDbPaperTable*& table, OpenMode mode) {
   return Sheets::open(*this, table, mode);
 }
@@ -99,6 +138,33 @@ ErrorStatus ZynDbDatabase::getUCSTable(ZynDbSymbolTable*& table, OpenMode mode) 
 }
 ErrorStatus ZynDbDatabase::getRegAppTable(ZynDbSymbolTable*& table, OpenMode mode) {
   return Applications::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getDimStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return DimStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getBomStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return BomStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getPartnoStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return PartnoStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getRoughStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return RoughStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getDatumStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return DatumStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getGeoTolStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return GeoTolStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getWeldStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return WeldStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getCutsStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return CutsStyles::open(*this, table, mode);
+}
+ErrorStatus ZynDbDatabase::getLeaderStyleTable(ZynDbSymbolTable*& table, OpenMode mode) {
+  return LeaderStyles::open(*this, table, mode);
 }
 ErrorStatus ZynDbDatabase::getPaperTable(ZynDbSymbolTable*& table, OpenMode mode) {
   return Sheets::open(*this, table, mode);
@@ -124,6 +190,4 @@ ZynDbObjectId ZynDbDatabase::linetypeTableId() const { return idOf(Linetypes::fi
 ZynDbObjectId ZynDbDatabase::textStyleTableId() const { return idOf(TextStyles::find(*this)); }
 ZynDbObjectId ZynDbDatabase::UCSTableId() const { return idOf(CoordinateSystems::find(*this)); }
 ZynDbObjectId ZynDbDatabase::regAppTableId() const { return idOf(Applications::find(*this)); }
-ZynDbObjectId ZynDbDatabase::dimStyleTableId() const {
-  return unchecked<IKwDatabase>(*this).id(&IKwDatabase::dimStyleTable);
-}
+ZynDbObjectId ZynDbDatabase::dimStyleTableId() const { return idOf(DimStyles::find(*this)); }

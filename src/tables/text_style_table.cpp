@@ -3,7 +3,7 @@
 
 #include "src/tables/style_table.h"
 
-ZYN_DEFINE_STYLE_TABLE(ZynDbTextStyleTable)
+ZYN_DEFINE_STYLE_TABLE(ZynDbTextStyleTable, Attach::kYes)
 ZYN_DEFINE_STYLE_RECORD(ZynDbTextStyleTableRecord, "B9BD09D2-0EAA-4FE7-9FF6-A23F19FE8954"_guid)
 template class ZynDbTableOf<ZynDbTextStyleTableRecord>;
 

@@ -1,0 +1,42 @@
+#include "host/tables/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <platform/text/numbers.h>
+
+namespace zynhost {
+namespace {
+
+/// To the nearest multiple of the step, if that is a usable one.
+double roundedTo(double number, double step) {
+  // A half such as 1.005 lies a hair below itself in binary, and must still round up.
+  constexpr double kNudge = 1 + 1e-15;
+  const double rounded = step > 0 ? std::round(number / step * kNudge) * step : number;
+  return std::isfinite(rounded) ? rounded : number;
+}
+
+}  // namespace
+
+std::wstring formatDecimal(double number, int decimals, wchar_t separator, ZeroSuppression zeros) {
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
+  const double rounded = roundedTo(number, std::pow(10, -decimals));
+  std::wstring digits = zyn::formatFixed(std::abs(rounded), decimals);
+
+  if (const std::size_t point = digits.find(L'.'); point != std::wstring::npos) {
+    if (zeros.trailing) digits.erase(digits.find_last_not_of(L'0') + 1);
+    if (digits.back() == L'.') {
+      digits.pop_back();
+    } else {
+      if (separator != 0) digits[point] = separator;
+      if (zeros.leading && digits.front() == L'0') digits.erase(0, 1);
+    }
+  }
+  return rounded < 0 ? L'-' + digits : digits;
+}
+
+std::wstring formatNumber(double length, const DimVariables& style) {
+  return formatDecimal(roundedTo(length * style.dimlfac, style.dimrnd), style.dimaltd, style.dimdsep, style.dimzin);
+}
+
+}  // namespace zynhost
