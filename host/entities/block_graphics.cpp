@@ -5,8 +5,6 @@
 #include <deque>
 #include <unordered_map>
 
-#include <platform/interfaces/attributes.h>
-
 namespace zynhost {
 namespace {
 
@@ -90,7 +88,7 @@ std::vector<Entity*> placedEntities(const BlockReference& reference) {
   const Block* block = reference.block();
   if (!block || !block->isAlive()) return {};
   std::vector<Entity*> entities = block->liveItems<Entity>();
-  std::erase_if(entities, [](Entity* entity) { return static_cast<bool>(query<IKwDbAttributeDefinition>(entity)); });
+  std::erase_if(entities, [](const Entity* entity) { return as<AttributeDefinition>(entity) != nullptr; });
   return entities;
 }
 

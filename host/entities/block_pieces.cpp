@@ -10,7 +10,8 @@ namespace {
 /// A copy that looks by itself as the entity does within the reference.
 Ref<Entity> freed(const Entity& entity, const BlockReference& reference, double scale) {
   Ref<Entity> copy = cloneOf(entity);
-  Properties properties = inheriting(entity.properties(), reference.properties());
+  const Nesting outer(reference, nullptr);
+  Properties properties = freedProperties({entity, &outer});
   properties.linetypeScale *= static_cast<float>(scale);
   copy->setProperties(properties);
   return copy;

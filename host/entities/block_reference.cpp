@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-
-#include <platform/interfaces/attributes.h>
 
 #include "host/entities/block_graphics.h"
 #include "host/entities/block_pieces.h"
@@ -24,8 +21,8 @@ class AttributeObjects final : public ObjectCollection {
   explicit AttributeObjects(BlockReference& reference) : reference_(&reference) {}
 
   HRESULT append(IKwDbObject* object, int) override {
-    const HRESULT added = reference_->addAttribute(as<Object>(object));
-    return succeeded(added) ? add(object) : added;
+    Attribute* attribute = as<Attribute>(object);
+    return attribute && succeeded(reference_->addAttribute(*attribute)) ? add(object) : E_INVALIDARG;
   }
   HRESULT remove(IKwDbObject*) override { return E_NOTIMPL; }
   HRESULT removeAll() override { return E_NOTIMPL; }
@@ -34,18 +31,12 @@ class AttributeObjects final : public ObjectCollection {
   Ref<BlockReference> reference_;
 };
 
-bool isAttribute(Object* object) { return static_cast<bool>(query<IKwDbAttribute>(object)); }
-
 }  // namespace
 
 void BlockReference::fields(Archive& archive) {
   Entity::fields(archive);
   archive(block_, placement_, attributes_);
-}
-
-bool BlockReference::isSound() const {
-  return Entity::isSound() && std::all_of(attributes_.begin(), attributes_.end(),
-                                          [](const Part<Entity>& part) { return isAttribute(part.get()); });
+  archive.require(std::ranges::all_of(attributes_, [](const Part<Attribute>& part) { return part.get() != nullptr; }));
 }
 
 // Placement
@@ -64,9 +55,17 @@ HRESULT BlockReference::getBlockTransform(IKwGeMatrix3d** out) {
   return handOut(makeComponent<MatrixValue>(blockTransform()), out);
 }
 
-HRESULT BlockReference::place(const Placement& next) {
-  transformAttributes({.plane = next.map() * placement_.map().inverse(),  //
-                       .zOffset = next.position.z - placement_.position.z});
+HRESULT BlockReference::setPosition(IKwGePoint3d* position) {
+  const geo::Vec3 offset = valueOf(position) - placement_.position;
+  transformAttributes({.plane = Affine::translation(offset.xy()), .zOffset = offset.z});
+  return change(placement_.position, valueOf(position));
+}
+
+HRESULT BlockReference::place(double Placement::*field, double value) {
+  if (placement_.*field == value) return S_OK;
+  Placement next = placement_;
+  next.*field = value;
+  transformAttributes({next.map() * placement_.map().inverse()});
   return change(placement_, next);
 }
 
@@ -89,32 +88,30 @@ bool BlockReference::transform(const Transform& map) {
 
 void BlockReference::transformAttributes(const Transform& map) {
   // An attribute refuses a map that has no inverse, and so stays where it is while a scale factor is zero.
-  for (const Part<Entity>& attribute : attributes_) attribute->transform(map);
+  for (const Part<Attribute>& attribute : attributes_) attribute->transform(map);
 }
 
-std::vector<Entity*> BlockReference::attributes() const {
-  std::vector<Entity*> live;
-  for (const Part<Entity>& attribute : attributes_) {
+std::vector<Attribute*> BlockReference::attributes() const {
+  std::vector<Attribute*> live;
+  for (const Part<Attribute>& attribute : attributes_) {
     if (attribute->isAlive()) live.push_back(attribute.get());
   }
   return live;
 }
 
-HRESULT BlockReference::addAttribute(Object* attribute) {
-  if (!isAttribute(attribute)) return E_INVALIDARG;
-  if (attribute->holder() == this) return S_FALSE;
-  return changeParts([&] { attributes_.emplace_back(attribute); });
+HRESULT BlockReference::addAttribute(Attribute& attribute) {
+  return attribute.holder() == this ? S_FALSE : changeParts([&] { attributes_.emplace_back(&attribute); });
 }
 
 HRESULT BlockReference::getAttributeCollection(IKwAttributeCollection** out) {
-  std::vector<Ref<IKwDbAttribute>> live;
-  for (Entity* attribute : attributes()) live.push_back(query<IKwDbAttribute>(attribute));
-  return handOut(live.empty() ? nullptr : makeComponent<List<IKwAttributeCollection>>(std::move(live)), out);
+  const auto live = makeComponent<List<IKwAttributeCollection>>();
+  for (Attribute* attribute : attributes()) live->add(attribute);
+  return handOut(live->items().empty() ? nullptr : live, out);
 }
 
 HRESULT BlockReference::getAttributeObjects(IKwDbObjColl** out) {
   const auto objects = makeComponent<AttributeObjects>(*this);
-  for (const Part<Entity>& attribute : attributes_) objects->add(attribute.get());
+  for (const Part<Attribute>& attribute : attributes_) objects->add(attribute.get());
   return handOut(objects, out);
 }
 

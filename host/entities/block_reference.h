@@ -4,6 +4,7 @@
 
 #include <platform/interfaces/block_reference.h>
 
+#include "host/entities/attribute.h"
 #include "host/entities/entity.h"
 #include "host/tables/block.h"
 
@@ -14,14 +15,13 @@ namespace zynhost {
 class BlockReference final : public Implements<Entity, IKwDbBlockReference> {
  public:
   void fields(Archive& archive) override;
-  bool isSound() const override;
 
   Block* block() const { return block_.get(); }
   Transform blockTransform() const;
   /// Those that are not erased.
-  std::vector<Entity*> attributes() const;
-  /// `E_INVALIDARG` for anything but an attribute. One that has a holder already is copied.
-  HRESULT addAttribute(Object* attribute);
+  std::vector<Attribute*> attributes() const;
+  /// One that has another holder is copied.
+  HRESULT addAttribute(Attribute& attribute);
 
   /// Refuses a map that would shear the block.
   bool transform(const Transform& map) override;
@@ -32,7 +32,7 @@ class BlockReference final : public Implements<Entity, IKwDbBlockReference> {
   HRESULT getBlockRecord(IKwDbBlockTableRecord** out) override { return handOut(block_, out); }
   HRESULT setBlockRecord(IKwDbBlockTableRecord* block) override { return relink(block_, block); }
   HRESULT getPosition(IKwGePoint3d** out) override { return answer(placement_.position, out); }
-  HRESULT setPosition(IKwGePoint3d* position) override { return place(&Placement::position, valueOf(position)); }
+  HRESULT setPosition(IKwGePoint3d* position) override;
   HRESULT getRotation(double* out) override { return answer(placement_.rotation, out); }
   HRESULT setRotation(double angle) override { return place(&Placement::rotation, angle); }
   HRESULT getScaleX(double* out) override { return answer(placement_.scaleX, out); }
@@ -61,18 +61,12 @@ class BlockReference final : public Implements<Entity, IKwDbBlockReference> {
     double scaleZ = 1;
   };
 
-  template <class T>
-  HRESULT place(T Placement::*field, T value) {
-    Placement next = placement_;
-    next.*field = value;
-    return place(next);
-  }
-  HRESULT place(const Placement& next);
+  HRESULT place(double Placement::*field, double value);
   void transformAttributes(const Transform& map);
 
   Link<Block> block_;
   Placement placement_;
-  std::vector<Part<Entity>> attributes_;
+  std::vector<Part<Attribute>> attributes_;
 };
 
 }  // namespace zynhost

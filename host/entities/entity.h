@@ -24,7 +24,7 @@ struct Nesting {
   const Nesting* outer;
   // What "by layer" and "by block" come to here, so that nothing within has to look further out than this.
   const Layer* layer;
-  const Linetype* linetype;
+  Linetype* linetype;
   std::uint32_t rgb;
   double width;
 };

@@ -44,8 +44,8 @@ double widthOf(const Nesting& here) {
   }
 }
 
-const Linetype* linetypeOf(const Nesting& here) {
-  const Linetype* own = here.entity.properties().linetype.get();
+Linetype* linetypeOf(const Nesting& here) {
+  Linetype* own = here.entity.properties().linetype.get();
   if (!own || zyn::equalsIgnoringCase(own->name(), Linetype::kByLayer)) {
     return here.layer ? here.layer->linetype() : nullptr;
   }
@@ -81,16 +81,20 @@ std::uint32_t colorWithin(const Nesting& here, std::uint32_t word) {
   return word & zyn::kColorByBlock ? here.rgb : plainColor(word);
 }
 
-Properties inheriting(Properties own, const Properties& outer) {
+Properties freedProperties(const Nesting& here) {
+  Properties own = here.entity.properties();
+  const Properties& outer = here.outer->entity.properties();
   if (isZero(own.layer.get())) own.layer = outer.layer;
-  if (isByBlock(own.linetype.get())) own.linetype = outer.linetype;
+  // The reference's "by layer" keeps its meaning only on the reference's layer.
+  const bool sameLayer = here.layer == here.outer->layer;
+  if (isByBlock(own.linetype.get())) own.linetype = sameLayer ? outer.linetype : Link<Linetype>(here.linetype);
   if (own.color & zyn::kColorByBlock) {
-    own.color = outer.color;
-    own.colorMethod = outer.colorMethod;
+    own.color = sameLayer ? outer.color : here.rgb;
+    own.colorMethod = sameLayer ? outer.colorMethod : std::uint8_t{kColorCodeExplicit};
   }
   if (own.weightMode == kWeightModeByBlock) {
-    own.width = outer.width;
-    own.weightMode = outer.weightMode;
+    own.width = static_cast<float>(here.width);
+    own.weightMode = sameLayer ? outer.weightMode : std::uint8_t{kWeightModeExplicit};
   }
   own.invisible = own.invisible || outer.invisible;
   return own;

@@ -14,6 +14,6 @@ gfx::Pen penOf(const Nesting& here);
 std::uint32_t colorWithin(const Nesting& here, std::uint32_t word);
 
 /// The properties for an entity that leaves a block: what it took from the reference around it becomes its own.
-Properties inheriting(Properties own, const Properties& outer);
+Properties freedProperties(const Nesting& here);
 
 }  // namespace zynhost

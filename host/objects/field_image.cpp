@@ -17,7 +17,10 @@ class ImageReader final : public Archive {
     bool present = false;
     (*this)(present);
     target = present ? *next_++ : nullptr;
-    if (present && copying_ && role == Role::kPart) target = target->cloned();
+    if (!present || !copying_ || role != Role::kPart) return;
+    const bool alive = target->isAlive();
+    target = target->cloned();
+    Tree::restoreAlive(*target, alive);
   }
   void items(std::vector<Ref<Object>>&) override {}
 

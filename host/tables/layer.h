@@ -26,7 +26,7 @@ class Layer final : public Implements<Record, IKwDbLayerTableRecord> {
   /// As an entity's colour word, with red in the low byte.
   std::uint32_t colorWord() const { return zyn::swapRedAndBlue(color_); }
   float width() const { return width_; }
-  const Linetype* linetype() const { return linetype_.get(); }
+  Linetype* linetype() const { return linetype_.get(); }
 
   HRESULT getDescription(BSTR* out) override { return answer(description_, out); }
   HRESULT setDescription(BSTR description) override { return change(description_, description); }

@@ -34,6 +34,10 @@ class ZYN_API ZynDbBlockReference : public ZynDbEntity {
   ZynGeVector3d normal() const;
   virtual int isPlanar() const { return 1; }
 
+  /// Makes the attribute visible and the reference's own. It needs no `close`, and once the reference is in a drawing
+  /// no `delete`. Of an attribute that belongs elsewhere already, the reference gets a copy. `kNotAvailable` for null.
+  Plenk::ErrorStatus appendAttribute(ZynDbAttribute* attribute);
+  Plenk::ErrorStatus appendAttribute(ZynDbObjectId& id, ZynDbAttribute* attribute);
   /// Null when the reference has no attributes. The first needs the reference open for writing, the second only for
   /// reading. The attributes themselves need no opening.
   ZynDbObjectIterator* attributeIterator();

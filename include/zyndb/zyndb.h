@@ -4,12 +4,14 @@
 
 #include <zyndb/adapters.h>
 #include <zyndb/array.h>
+#include <zyndb/attribute.h>
 #include <zyndb/block_reference.h>
 #include <zyndb/block_table.h>
 #include <zyndb/bom_style_table.h>
 #include <zyndb/color.h>
 #include <zyndb/container_iterator.h>
 #include <zyndb/curve.h>
+#include <zyndb/curve_text.h>
 #include <zyndb/database.h>
 #include <zyndb/dim_style_table.h>
 #include <zyndb/dim_variables.h>
@@ -39,6 +41,7 @@
 #include <zyndb/symbol_style_tables.h>
 #include <zyndb/symbol_table.h>
 #include <zyndb/system_variables.h>
+#include <zyndb/text.h>
 #include <zyndb/text_style_table.h>
 #include <zyndb/types.h>
 #include <zyndb/ucs_table.h>

@@ -1,6 +1,9 @@
 #include <platform/interfaces/block_reference.h>
 #include <platform/interfaces/collections.h>
+#include <platform/interfaces/drawable.h>
+#include <platform/interfaces/entity.h>
 #include <platform/interfaces/tables.h>
+#include <zyndb/attribute.h>
 #include <zyndb/block_reference.h>
 
 #include "src/core/access.h"
@@ -60,6 +63,24 @@ Plenk::ErrorStatus ZynDbBlockReference::setRotation(double angle) {
 ZynGeVector3d ZynDbBlockReference::normal() const {
   assertReadEnabled();
   return {0, 0, 1};
+}
+
+Plenk::ErrorStatus ZynDbBlockReference::appendAttribute(ZynDbAttribute* attribute) {
+  const auto attributes = changing(*this).object(&Interface::getAttributeObjects);
+  if (!attribute) return Plenk::kNotAvailable;
+  const auto core = implementationAs<IKwDbObject>(*attribute);
+  if (!attributes || !core) return Plenk::kNotApplicable;
+
+  unchecked<IKwDbEntity>(*attribute).setFlag(&IKwDbEntity::setInvisibleFlag, false);
+  if (failed(attributes->append(core.get(), 0))) return Plenk::kNotApplicable;
+  unchecked<IKwDrawable>(*this).call(&IKwDrawable::regenerate);
+  return Plenk::kOk;
+}
+
+Plenk::ErrorStatus ZynDbBlockReference::appendAttribute(ZynDbObjectId& id, ZynDbAttribute* attribute) {
+  const Plenk::ErrorStatus status = appendAttribute(attribute);
+  if (status == Plenk::kOk) id = attribute->objectId();
+  return status;
 }
 
 ZynDbObjectIterator* ZynDbBlockReference::attributeIterator() {
