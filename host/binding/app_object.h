@@ -1,6 +1,7 @@
 #pragma once
 
 #include <platform/interfaces/application.h>
+#include <platform/interfaces/transactions.h>
 #include <zyndb/host_services.h>
 #include <zyndb/system_variables.h>
 
@@ -12,9 +13,9 @@ namespace zynhost {
 
 /// The application as the library meets it. One object answers every step of the chains that lead to the document, the
 /// services, the components, the folders and the settings.
-class AppObject final
-    : public Implements<Component<IKwAppObject>, IKwDocument, IKwServicesHolder, IKwServicesProvider, IKwApplication,
-                        IKwComponentHolder, IKwPathHolder, IKwNamedFolders, IKwSettingsHolder, IKwAppSettings> {
+class AppObject final : public Implements<Component<IKwAppObject>, IKwDocument, IKwServicesHolder, IKwServicesProvider,
+                                          IKwApplication, IKwComponentHolder, IKwPathHolder, IKwNamedFolders,
+                                          IKwSettingsHolder, IKwAppSettings, IKwTransactionOwner> {
  public:
   explicit AppObject(Session& session);
 
@@ -26,6 +27,8 @@ class AppObject final
   HRESULT getServicesHolder(IKwServicesHolder** out) override { return handOut(this, out); }
   HRESULT getServicesProvider(IKwServicesProvider** out) override { return handOut(this, out); }
   HRESULT getHostServices(ZynDbHostApplicationServices** out) override { return answer(&services_, out); }
+
+  HRESULT getTransactionManager(IKwZynObject** out) override { return handOut(transactionManager_, out); }
 
   HRESULT getComponentHolder(IKwComponentHolder** out) override { return handOut(this, out); }
   HRESULT getComponentList(IKwComponentList** out) override { return handOut(components_, out); }
@@ -47,6 +50,7 @@ class AppObject final
   Session& session_;
   Services services_;
   ZynDbAppSystemVariables systemVariables_;
+  Ref<TransactionManager> transactionManager_ = make<TransactionManager>();
   Ref<List<IKwComponentList>> components_ = makeComponent<List<IKwComponentList>>();
 };
 

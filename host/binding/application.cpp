@@ -13,6 +13,17 @@
 #include "host/storage/save_job.h"
 
 namespace zynhost {
+namespace {
+
+void addTransactionJobs(JobCenter& jobs, TransactionStack& transactions) {
+  jobs.on(kJobStartTransaction, [&transactions](const Job&) {
+    transactions.start(*make<Transaction>());
+    return true;
+  });
+  jobs.on(kJobEndTransaction, [&transactions](const Job&) { return transactions.endTop(); });
+}
+
+}  // namespace
 
 struct Application::Parts {
   Ref<Locator> locator = makeComponent<Locator>();
@@ -24,6 +35,7 @@ struct Application::Parts {
 
 Application::Application() : parts_(std::make_unique<Parts>()) {
   parts_->jobs.on(kJobSaveDrawing, runSaveJob);
+  addTransactionJobs(parts_->jobs, parts_->context.session().transactions());
   ZynDbDatabase::CreateObject(nullptr);  // the working drawing, which frees this wrapper when it ends
 }
 

@@ -23,9 +23,11 @@ class Context final : public CZynContextData {
   IKwAppObject* GetAppObject() override { return app_.get(); }
   IKwGraphicsSystem* GetGraphicsSystem() override { return graphics_.get(); }
   IKwApplication* GetApplication() override { return app_.get(); }
+  IKwTransactionOwner* GetTransactionOwner() override { return app_.get(); }
   IKwZynObject* GetWorkingDatabase() override { return session_.workingDrawing(); }
   IKwDbObjColl* GetHighlightSet() override { return highlighted_.get(); }
   IKwDbObjColl* GetUnhighlightSet() override { return unhighlighted_.get(); }
+  IKwZynObject* GetTopTransaction() override { return session_.transactions().top(); }
 
   HRESULT CommitNew(IKwDbObject* object, int) override { return commit(&Session::commitNew, object); }
   HRESULT CommitErase(IKwDbObject* object) override { return commit(&Session::commitErase, object); }

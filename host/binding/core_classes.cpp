@@ -2,6 +2,7 @@
 #include <zyndb/database.h>
 #include <zyndb/host_services.h>
 #include <zyndb/symbol_table.h>
+#include <zyndb/transactions.h>
 
 #include "host/binding/classes.h"
 #include "host/objects/container.h"
@@ -9,6 +10,7 @@
 #include "host/objects/lists.h"
 #include "host/objects/named_data.h"
 #include "host/objects/ref_point.h"
+#include "host/objects/transactions.h"
 #include "host/objects/values.h"
 #include "host/storage/dwg_converter.h"
 
@@ -22,6 +24,10 @@ void addCoreClasses(Classes& classes) {
   classes.addUnwrapped<Container>("LooseObjects");
   classes.addUnwrapped<RefPoint>("RefPoint", ClassIndex::kRefPoint);
   classes.addUnwrapped<NamedValue>("NamedValue", ClassIndex::kNamedData);
+
+  classes.add<Transaction, ZynZynTransaction>(TransactionIndex::kTransaction);
+  classes.add<TransactionManager, ZynZynTransactionManager>(TransactionIndex::kManager);
+  classes.add<TransactionManager, ZynDbZynTransactionManager>();
 
   classes.addValue<AppendableList<IKwObjectList>>(ClassIndex::kObjectList);
   classes.addValue<ObjectCollection>(ClassIndex::kDbObjectCollection);

@@ -33,7 +33,7 @@ HRESULT Container::add(Object& object) {
 
   items_.emplace_back(&object);
   const std::size_t place = previous ? previous->vacate(object) : 0;
-  if (Session* session = drawing() || object.drawing() ? Session::current() : nullptr) {
+  if (Session* session = Tree::isJournaled(*this) || object.drawing() ? Session::current() : nullptr) {
     session->journal().noteMove(object, previous, place);
   }
   Tree::setHolder(object, this, Arrival::kNew);

@@ -60,6 +60,7 @@ class Database final
   bool isFreeHandle(std::int32_t handle) const { return handle > greatestFiledHandle_; }
   void noteArrival(Object& object);
   void noteDeparture(Object& object);
+  void noteNewHandles() { byHandle_.reset(); }
   /// Sees to the wrappers of an object that has left the drawing, when the drawing ends.
   void keepUntilEnd(Object& object);
   /// Frees the objects and their wrappers. What is left is an empty drawing.

@@ -53,9 +53,17 @@ void Journal::dropFrom(const Level& level) {
 }
 
 void Journal::noteChange(Object& object) {
+  if (recording() && Tree::journalDepth(object) != depth()) addImage(object, 0);
+}
+
+// An earlier image would not do: the links have to be put back before the object is, or they would be imported again.
+void Journal::noteReentry(Object& object) {
+  if (recording() && Tree::hasBeenInDrawing(object)) addImage(object, object.handle());
+}
+
+void Journal::addImage(Object& object, std::int32_t earlierHandle) {
   std::uint8_t& mark = Tree::journalDepth(object);
-  if (!recording() || mark == depth()) return;
-  entries_.push_back({&object, Entry::What::kChange, object.isAlive(), mark, images_.add(object)});
+  entries_.push_back({&object, Entry::What::kChange, object.isAlive(), mark, earlierHandle, images_.add(object)});
   mark = depthMark();
 }
 
@@ -83,17 +91,30 @@ void Journal::undo(const Entry& entry) {
 
   switch (entry.what) {
     case Entry::What::kChange:
-      images_.apply(entry.image, object);
-      Tree::restoreAlive(object, entry.wasAlive);
+      undoChange(entry, object);
       break;
     case Entry::What::kMove:
-      Container::takeBack(object, entry.previous.get(), entry.place);
-      if (!entry.previous) Tree::restoreAlive(object, false);
+      undoMove(entry, object);
       break;
     case Entry::What::kAwaited:
       if (object.hasState(kObjFlagNewUncommitted)) Session::current()->cancelCommit(object);
       break;
   }
+}
+
+void Journal::undoChange(const Entry& entry, Object& object) {
+  images_.apply(entry.image, object);
+  if (entry.earlierHandle != 0) Tree::setHandle(object, entry.earlierHandle);
+  // An object whose adding has been undone stays erased.
+  if (object.holder() || object.hasState(kObjFlagNewUncommitted)) Tree::restoreAlive(object, entry.wasAlive);
+}
+
+void Journal::undoMove(const Entry& entry, Object& object) {
+  const bool leavesDrawing = object.drawing() != nullptr;
+  Container::takeBack(object, entry.previous.get(), entry.place);
+  if (entry.previous || object.hasState(kObjFlagNewUncommitted)) return;
+  // A drawing sees to the wrappers of what leaves it. Those of any other object still need a keeper.
+  leavesDrawing ? Tree::restoreAlive(object, false) : Session::current()->cancelCommit(object);
 }
 
 }  // namespace zynhost

@@ -35,6 +35,8 @@ class Journal {
 
   /// Comes before the change.
   void noteChange(Object& object);
+  /// Comes before an object that has been in a drawing gets the handle and the links that it needs in the next one.
+  void noteReentry(Object& object);
   void noteMove(Object& object, Container* previous, std::size_t place);
   /// The object has been added, and waits for its commit.
   void noteAwaited(Object& object);
@@ -49,6 +51,8 @@ class Journal {
     What what;
     bool wasAlive = true;
     std::uint8_t earlierDepth = 0;
+    /// Set when the change gives the object another one.
+    std::int32_t earlierHandle = 0;
     FieldImages::Place image;
     Ref<Container> previous;
     std::size_t place = 0;
@@ -60,7 +64,10 @@ class Journal {
 
   bool recording() const { return !levels_.empty() && pauses_ == 0; }
   std::uint8_t depthMark() const;
+  void addImage(Object& object, std::int32_t earlierHandle);
   void undo(const Entry& entry);
+  void undoChange(const Entry& entry, Object& object);
+  static void undoMove(const Entry& entry, Object& object);
   void dropFrom(const Level& level);
 
   std::vector<Level> levels_;

@@ -62,7 +62,7 @@ bool Object::isWithin(const Object& other) const {
 // Changing
 
 void Object::willChange() {
-  if (Session* session = drawing_ ? Session::current() : nullptr) session->journal().noteChange(*this);
+  if (Session* session = Tree::isJournaled(*this) ? Session::current() : nullptr) session->journal().noteChange(*this);
   markStale();
 }
 

@@ -29,8 +29,7 @@ Session::~Session() {
 
 void Session::end() {
   onWorkingWrapperGone = nullptr;
-  while (journal_.commit()) {
-  }
+  transactions_.shutDown();
   while (Object* awaited = olderAwaited_.empty() ? newestAwaited_ : *olderAwaited_.begin()) {
     stopAwaiting(*awaited);
     if (awaited->drawing()) continue;

@@ -6,6 +6,7 @@
 
 #include "host/objects/journal.h"
 #include "host/objects/object.h"
+#include "host/objects/transactions.h"
 
 namespace zynhost {
 
@@ -26,6 +27,7 @@ class Session {
   void end();
 
   Journal& journal() { return journal_; }
+  TransactionStack& transactions() { return transactions_; }
   FileSystem& fileSystem() const { return *fileSystem_; }
   void setFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
 
@@ -50,6 +52,7 @@ class Session {
  private:
   Session* const previous_;
   Journal journal_;
+  TransactionStack transactions_{journal_};
   FileSystem* fileSystem_;
   std::vector<Database*> drawings_;
   Ref<Database> working_;

@@ -6,6 +6,7 @@
 #include "host/objects/ids.h"
 #include "host/objects/importer.h"
 #include "host/objects/object_extras.h"
+#include "host/objects/session.h"
 
 namespace zynhost {
 namespace {
@@ -90,8 +91,8 @@ void Tree::enter(Object& root, Database& drawing, Arrival arrival) {
   std::vector<Object*> waiting;
   for (Object* object = &root; object;) {
     if (arrival == Arrival::kNew && (object->hasBeenInDrawing_ || !drawing.isFreeHandle(object->handle_))) {
-      object->handle_ = newHandle();
-      if (object->stub_) object->stub_->handle = object->handle_;
+      if (Session* session = Session::current()) session->journal().noteReentry(*object);
+      setHandle(*object, newHandle());
     }
     object->drawing_ = &drawing;
     drawing.noteArrival(*object);
@@ -137,6 +138,12 @@ void Tree::setFiledIdentity(Object& object, Object* holder, std::int32_t handle,
   object.holder_ = holder;
   object.handle_ = handle;
   restoreAlive(object, alive);
+}
+
+void Tree::setHandle(Object& object, std::int32_t handle) {
+  object.handle_ = handle;
+  if (object.stub_) object.stub_->handle = handle;
+  if (object.drawing_) object.drawing_->noteNewHandles();
 }
 
 void Tree::restoreAlive(Object& object, bool alive) {

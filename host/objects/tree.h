@@ -53,6 +53,7 @@ class Tree {
   static void expire(const std::vector<Ref<Object>>& objects);
   static void deleteWrappers(Object& object);
   static bool hasWrappers(const Object& object);
+  static bool hasBeenInDrawing(const Object& object) { return object.hasBeenInDrawing_; }
   static bool isExpired(const Object& object) { return object.expired_; }
   /// Whether a link to `target` from within `drawing` has to be replaced.
   static bool isForeign(const Object& target, const Database& drawing) {
@@ -65,7 +66,17 @@ class Tree {
   /// Names the holder of an object that is kept outside the fields, and so is in no drawing.
   static void lend(Object& object, Object& holder) { object.holder_ = &holder; }
   static void forgetHolder(Object& object) { object.holder_ = nullptr; }
-  static void forgetNamedOwner(Object& object) { object.namedOwner_ = nullptr; }
+  static void forgetNamedOwner(Object& object) {
+    if (object.namedOwner_) object.change(object.namedOwner_, nullptr);
+  }
+  /// Whether an abort has to put the object back: it is in a drawing, has been in one, or is on its way into one.
+  static bool isJournaled(const Object& object) {
+    for (const Object* step = &object; step; step = step->holder_) {
+      if (step->drawing_ || step->hasBeenInDrawing_ || step->hasState(kObjFlagNewUncommitted)) return true;
+    }
+    return false;
+  }
+  static void setHandle(Object& object, std::int32_t handle);
   /// Sets the alive bit without telling the journal.
   static void restoreAlive(Object& object, bool alive);
   static std::uint8_t& journalDepth(Object& object) { return object.journalDepth_; }

@@ -43,5 +43,6 @@
 #include <zyndb/system_variables.h>
 #include <zyndb/text.h>
 #include <zyndb/text_style_table.h>
+#include <zyndb/transactions.h>
 #include <zyndb/types.h>
 #include <zyndb/ucs_table.h>

@@ -11,6 +11,7 @@ struct IKwComponentFactoryLocator;
 struct IKwDbObjColl;
 struct IKwDbObject;
 struct IKwGraphicsSystem;
+struct IKwTransactionOwner;
 struct IKwZynObject;
 
 /// What the host offers to one thread. The objects that it answers are lent, without a reference.
@@ -19,9 +20,11 @@ class ZYN_API CZynContextData {
   virtual IKwAppObject* GetAppObject() = 0;
   virtual IKwGraphicsSystem* GetGraphicsSystem() = 0;
   virtual IKwApplication* GetApplication() = 0;
+  virtual IKwTransactionOwner* GetTransactionOwner() = 0;
   virtual IKwZynObject* GetWorkingDatabase() = 0;
   virtual IKwDbObjColl* GetHighlightSet() = 0;
   virtual IKwDbObjColl* GetUnhighlightSet() = 0;
+  virtual IKwZynObject* GetTopTransaction() = 0;
 
   /// Puts the object into its owner, or into the current space when it has none.
   virtual HRESULT CommitNew(IKwDbObject* object, int reserved) = 0;

@@ -10,6 +10,7 @@
 #include <zyndb/linetype_table.h>
 #include <zyndb/point.h>
 #include <zyndb/system_variables.h>
+#include <zyndb/transactions.h>
 
 #include "tests/support/bare_component.h"
 #include "tests/support/drawing_test.h"
@@ -64,6 +65,12 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbDatabase, saveAs(L"x", false, ZynDb::kJvrCurrent)), 2, 2},
     {ASK(ZynDbDatabase, readJvrFile(L"x")), 335, 2},
 
+    {ASK(ZynDbZynTransactionManager, startTransaction() != nullptr), false, false},
+    {ASK(ZynDbZynTransactionManager, endTransaction()), 0, 0},
+    {ASK(ZynDbZynTransactionManager, abortTransaction()), 335, 335},
+    {ASK(ZynZynTransactionManager, numActiveTransactions()), 0, 0},
+    {ASK(ZynZynTransactionManager, topTransaction() != nullptr), false, false},
+
     {ASK(ZynDbBlockTableRecord, isLayout()), true, false},
     {ASK(ZynDbBlockTableRecord, getName(text)), 335, 335},
     {ASK(ZynDbLayerTable, getAt(L"0", id)), 335, 335},
@@ -94,6 +101,7 @@ TEST(Fallback, EveryClassAnswersWithoutItsInterface) {
 
 TEST(Fallback, AThreadWithoutAHostHasNoServices) {
   EXPECT_EQ(zyndbHostApplicationServices(), nullptr);
+  EXPECT_EQ(zynTransactionManagerPtr(), nullptr);
   EXPECT_EQ(ZynDbAppSystemVariables().setOsmode(1), Plenk::kNotAvailable);
   EXPECT_EQ(ZynDbLine({0, 0, 0}, {1, 1, 1}).implementation(), nullptr);
 }

@@ -1,0 +1,157 @@
+#include <memory>
+#include <vector>
+
+#include <platform/interfaces/db_object.h>
+#include <zyndb/layer_table.h>
+#include <zyndb/line.h>
+#include <zyndb/transactions.h>
+
+#include "tests/support/drawing_test.h"
+#include "tests/support/heap_use.h"
+
+namespace {
+
+class TransactionTest : public DrawingTest {
+ protected:
+  static ZynDbLine* lineAt(double x) { return new ZynDbLine({x, 0, 0}, {x, 1, 0}); }
+  static double xOf(ZynDbObjectId line) { return open<ZynDbLine>(line).startPoint().x; }
+  static void moveTo(ZynDbObjectId id, double x) {
+    auto& line = open<ZynDbLine>(id, kOpenForWrite);
+    line.setStartPoint({x, 0, 0});
+    line.close();
+  }
+  static bool isMarked(const ZynDbStub* object) { return object->state & kObjFlagInTransaction; }
+
+  ZynTransactionManager& manager = *zynTransactionManagerPtr();
+  const ZynDbObjectId first = append(lineAt(1));
+  const ZynDbObjectId second = append(lineAt(2));
+};
+
+TEST_F(TransactionTest, TheHostsManagerListsWhatItOpensAndClosesItAtTheEnd) {
+  ASSERT_NE(ZynZynTransactionManager::cast(&manager), nullptr);
+  EXPECT_EQ(manager.startTransaction(), nullptr);
+  EXPECT_NE(ZynZynTransaction::cast(manager.topTransaction()), nullptr);
+
+  ZynDbObject* a = nullptr;
+  ZynDbObject* b = nullptr;
+  ASSERT_EQ(manager.getObject(b, second, kOpenForWrite), kOk);
+  ASSERT_EQ(manager.getObject(a, first, kOpenForWrite), kOk);
+  EXPECT_EQ(manager.getObject(a, {}, kOpenForRead), Plenk::kNullObjectId);
+  ZynArray<void*> listed{nullptr, nullptr, nullptr};
+  manager.getAllObjects(listed);
+  EXPECT_EQ(std::vector(listed.begin(), listed.end()), (std::vector<void*>{b, a}));
+  EXPECT_TRUE(isMarked(first));
+
+  ZynDbLine::cast(a)->setStartPoint({7, 0, 0});
+  manager.flushGraphics();
+  EXPECT_FALSE(a->isWriteEnabled());
+  EXPECT_FALSE(isMarked(first) || isMarked(second));
+  EXPECT_EQ(manager.numActiveTransactions(), 0);
+  EXPECT_EQ(manager.topTransaction(), nullptr);
+  EXPECT_EQ(manager.abortTransaction(), kOk);
+  EXPECT_EQ(xOf(first), 7);
+}
+
+TEST_F(TransactionTest, AbortUnmarksTheObjectsAndALaterCloseCommitsNothingOfIt) {
+  manager.startTransaction();
+  ZynDbObject* object = nullptr;
+  manager.getObject(object, first, kOpenForWrite);
+  object->erase();
+  manager.abortTransaction();
+  object->close();
+
+  ZynArray<void*> listed;
+  manager.getAllObjects(listed);
+  EXPECT_TRUE(listed.isEmpty());
+  EXPECT_FALSE(isMarked(first));
+  EXPECT_TRUE(first.isValid());
+}
+
+TEST_F(TransactionTest, APlainManagerEndsOnlyTheTransactionThatItStarted) {
+  ZynDbZynTransactionManager plain;
+  ZynTransaction* own = plain.startTransaction();  // left to the application
+  EXPECT_EQ(plain.topTransaction(), own);
+  moveTo(first, 10);
+  manager.startTransaction();
+  moveTo(second, 20);
+
+  plain.endTransaction();
+  plain.endTransaction();
+  EXPECT_EQ(plain.numActiveTransactions(), 1);
+  plain.abortTransaction();
+  EXPECT_EQ(plain.numActiveTransactions(), 0);
+  plain.abortTransaction();
+  EXPECT_EQ(xOf(first), 10);
+  EXPECT_EQ(xOf(second), 2);
+}
+
+TEST_F(TransactionTest, AnEntityComesBackFromAnotherDrawingWithItsHandleAndItsLayer) {
+  const ZynDbObjectId layer = addLayer(L"Own");
+  open(first, kOpenForWrite).setLayer(layer);
+  const ZynDbHandle handle = first.handle();
+  ZynDbDatabase other(/*buildDefaultContents=*/true, /*aside=*/true);
+  const ZynDbObjectId foreign = addLayer(L"Foreign", other);
+
+  manager.startTransaction();
+  moveTo(first, 5);
+  append(&open(first, kOpenForWrite), other.currentSpaceId());
+  ASSERT_EQ(open(first, kOpenForWrite).setLayer(foreign), kOk);
+  manager.abortTransaction();
+
+  EXPECT_EQ(entitiesOf(drawing().currentSpaceId()), (std::vector{first, second}));
+  EXPECT_EQ(first.handle(), handle);
+  EXPECT_EQ(sameHandle(first), first);
+  EXPECT_EQ(open(first).layerId(), layer);
+  EXPECT_FALSE(open<ZynDbLayerTable>(other.layerTableId()).has(L"Own"));
+  EXPECT_FALSE(open<ZynDbLayerTable>(drawing().layerTableId()).has(L"Foreign"));
+}
+
+TEST_F(TransactionTest, ADrawingMayEndOrBeReadOverWithinATransaction) {
+  const std::wstring file = fileNamed(L"before");
+  ASSERT_EQ(drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent), kOk);
+  manager.startTransaction();
+  manager.startTransaction();
+  {
+    ZynDbDatabase other(/*buildDefaultContents=*/true, /*aside=*/true);
+    ZynDbObject* object = nullptr;
+    manager.getObject(object, append(lineAt(3), other.currentSpaceId()), kOpenForWrite);
+  }
+  manager.endTransaction();
+  moveTo(first, 10);
+  drawing().setOrthomode(true);
+  ASSERT_EQ(drawing().readJvrFile(file.c_str()), kOk);
+  moveTo(sameHandle(second), 20);
+  manager.abortTransaction();
+
+  EXPECT_EQ(xOf(sameHandle(first)), 1);
+  EXPECT_EQ(xOf(sameHandle(second)), 2);
+}
+
+TEST_F(TransactionTest, NestingHasNoLimit) {
+  constexpr int kDepth = 300;
+  for (int depth = 1; depth <= kDepth; ++depth) {
+    manager.startTransaction();
+    moveTo(first, depth + 1);
+  }
+  for (int depth = kDepth; depth >= 1; --depth) {
+    moveTo(first, -1);
+    manager.abortTransaction();
+    ASSERT_EQ(xOf(first), depth);
+  }
+}
+
+TEST_F(TransactionTest, FinishedTransactionsLeaveMemoryFlat) {
+  ZynDbZynTransactionManager plain;
+  const auto growth = heapGrowth(500, [&] {
+    const std::unique_ptr<ZynTransaction> outer(plain.startTransaction());
+    manager.startTransaction();
+    manager.topTransaction();
+    moveTo(first, 5);
+    manager.abortTransaction();
+    moveTo(second, 6);
+    plain.endTransaction();
+  });
+  EXPECT_LT(growth, 2000);
+}
+
+}  // namespace
