@@ -46,7 +46,7 @@ using Lettering = Link<TextStyle>;
 
 /// The values of a dimension style, under the variables' names. They are as they were given: a number may be negative
 /// or not finite, and the text style null.
-struct DimVariables {
+struct DimVariables {  // NOLINT(clang-analyzer-optin.performance.Padding): the order is the list's
   /// What a new style has.
   static DimVariables metric();
 
@@ -68,7 +68,7 @@ class DimOverrides {
   bool set(std::int32_t id, const VARIANT& value);
   DimVariables appliedTo(DimVariables variables) const;
 
-  /// Open to the holder, which must `relink` it after `set`: it may be another drawing's.
+  /// The holder calls `willChange` before `set`, and has to `relink` this after it: it may be another drawing's.
   Link<TextStyle> textStyle;
 
  private:

@@ -12,8 +12,10 @@ namespace {
 double roundedTo(double number, double step) {
   // A half such as 1.005 lies a hair below itself in binary, and must still round up.
   constexpr double kNudge = 1 + 1e-15;
-  const double rounded = step > 0 ? std::round(number / step * kNudge) * step : number;
-  return std::isfinite(rounded) ? rounded : number;
+  // Beyond this the nudge would reach the digits.
+  constexpr double kMaxSteps = 1e12;
+  const bool isUsable = step > 0 && std::isfinite(step) && std::abs(number) < kMaxSteps * step;
+  return isUsable ? std::round(number / step * kNudge) * step : number;
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <functional>
 #include <optional>
 
+#include <zyndb/bom_style_table.h>
+#include <zyndb/dim_style_table.h>
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 #include <zyndb/linetype_table.h>
 #include <zyndb/point.h>
+#include <zyndb/reg_app_table.h>
 #include <zyndb/system_variables.h>
 #include <zyndb/transactions.h>
+#include <zyndb/text_style_table.h>
 
 #include "tests/support/bare_component.h"
 #include "tests/support/drawing_test.h"
@@ -35,6 +39,7 @@ ZynGePoint3d point;
 ZynDbObjectId id;
 ZynDbExtents extents;
 wchar_t* text = nullptr;
+ZynDbRegAppTableRecord* application = nullptr;
 
 const Fallback kFallbacks[] = {
     {ASK(ZynDbLine, close()), 335, 335},
@@ -80,6 +85,16 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbLayerTableRecord, color().color()), 0xFFFFFF, 0xFFFFFF},
     {ASK(ZynDbLayerTableRecord, entityColor().color()), 0xC2000000, 0xC2000000},
     {ASK(ZynDbLinetypeTableRecord, setComments(L"")), kThrows, 335},
+    {ASK(ZynDbRegAppTable, getAt(L"x", application, kOpenForRead)), 335, 2},
+    {ASK(ZynDbTextStyleTableRecord, setFont(L"")), kThrows, 335},
+    {ASK(ZynDbDimStyleTableRecord, dimasz()), 0, 0},
+    {ASK(ZynDbDimStyleTableRecord, dimrnd()), 1, 1},
+    {ASK(ZynDbDimStyleTableRecord, dimsd1()), true, true},
+    {ASK(ZynDbDimStyleTableRecord, dimtih()), false, false},
+    {ASK(ZynDbDimStyleTableRecord, dimzin()), 0, 0},
+    {ASK(ZynDbDimStyleTableRecord, dimclrd().color()), 0xFFFFFF, 0xFFFFFF},
+    {ASK(ZynDbBomStyleTableRecord, BdVerLnLineWeight()), -3, -3},
+    {ASK(ZynDbBomStyleTableRecord, setVerLnColor({})), kThrows, 335},
 };
 
 double answerOf(const Fallback& fallback, IKwZynObject* implementation) {
