@@ -15,6 +15,11 @@ std::vector<geo::Vec3> Curve::grips() const {
   return grips;
 }
 
+HRESULT Curve::getEndPointObjects(IKwGePoint3d** start, IKwGePoint3d** end) {
+  getStartPointObject(start);
+  return getEndPointObject(end);
+}
+
 HRESULT Curve::distBetweenParams(double from, double to, double* out) {
   return answer(lengthTo(to) - lengthTo(from), out);
 }
@@ -55,7 +60,24 @@ HRESULT Curve::setCurveGeometry(IKwDbCurve* geometry) {
 
 HRESULT Curve::offsetCurve(double startDistance, double endDistance, IKwGeVector3d*, double, IKwDbCurve** out) {
   const geo::CurvePtr parallel = startDistance == endDistance ? shape()->offset(startDistance) : nullptr;
-  return parallel ? handOut(curveFor(*parallel, heightAt(0)), out) : E_FAIL;
+  return parallel ? handOut(derived(parallel), out) : E_FAIL;
+}
+
+HRESULT Curve::extendedCopy(double length, IKwDbCurve** out) {
+  return handOut(derived(shape()->extended(length)), out);
+}
+
+HRESULT Curve::splitAtPoint(IKwGePoint3d* point, IKwDbCurve** first, IKwDbCurve** second, long* count) {
+  const auto [before, after] = shape()->split(closestParam(valueOf(point)));
+  handOut(derived(before), first);
+  handOut(derived(after), second);
+  return answer((before ? 1 : 0) + (after ? 1 : 0), count);
+}
+
+Ref<Curve> Curve::derived(const geo::CurvePtr& shape) const {
+  if (!shape) return nullptr;
+  const Ref<Curve> sibling = as<Curve>(makeObject(kind()).get());
+  return sibling->setShape(*shape, heightAt(0)) ? sibling : curveFor(*shape, heightAt(0));
 }
 
 }  // namespace zynhost

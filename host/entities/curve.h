@@ -22,10 +22,12 @@ class Curve : public ImplementsShared<Entity, IKwDbCurve> {
   geo::Box bounds() const override { return shape()->bounds(); }
   bool transform(const Transform& map) override;
   std::vector<geo::Vec3> grips() const override;
+  std::vector<Ref<Entity>> pieces() const override { return {cloneOf(*this)}; }
 
   HRESULT getClosedFlag(VARIANT_BOOL* out) override { return answer(shape()->closed(), out); }
   HRESULT getStartPointObject(IKwGePoint3d** out) override { return answer(pointAt(0), out); }
   HRESULT getEndPointObject(IKwGePoint3d** out) override { return answer(pointAt(1), out); }
+  HRESULT getEndPointObjects(IKwGePoint3d** start, IKwGePoint3d** end) override;
   HRESULT getCurveLength(double* out) override { return answer(lengthTo(1), out); }
   HRESULT distBetweenParams(double from, double to, double* out) override;
   HRESULT paramAtDistFrom(double from, double distance, double* out, long) override;
@@ -38,6 +40,9 @@ class Curve : public ImplementsShared<Entity, IKwDbCurve> {
   HRESULT closestPointOnCurve(IKwGePoint3d* point, double* param, IKwGePoint3d** closest, double* distance) override;
   HRESULT setCurveGeometry(IKwDbCurve* geometry) override;
   HRESULT offsetCurve(double startDistance, double endDistance, IKwGeVector3d*, double, IKwDbCurve** out) override;
+  HRESULT copyCurve(IKwDbCurve** out) override { return handOut(cloneOf(*this), out); }
+  HRESULT extendedCopy(double length, IKwDbCurve** out) override;
+  HRESULT splitAtPoint(IKwGePoint3d* point, IKwDbCurve** first, IKwDbCurve** second, long* count) override;
 
  protected:
   void describe(gfx::DisplayList& list, const Nesting&) const override { list.addCurve(shape()); }
@@ -48,6 +53,8 @@ class Curve : public ImplementsShared<Entity, IKwDbCurve> {
   virtual double lengthTo(double param) const { return shape()->lengthTo(param); }
   virtual double paramAtLength(double length) const { return shape()->paramAtLength(length); }
   virtual double closestParam(geo::Vec3 target) const { return shape()->closest(target.xy()).param; }
+  /// A new curve for a shape that has been derived from this one's, and of this class if it can be. Null for null.
+  virtual Ref<Curve> derived(const geo::CurvePtr& shape) const;
 };
 
 }  // namespace zynhost

@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "host/geometry/angles.h"
 #include "host/geometry/segment.h"
 
 namespace zynhost {
+namespace {
+
+Ref<Line> lineBetween(geo::Vec3 start, geo::Vec3 end) {
+  Ref<Line> line = make<Line>();
+  line->setEnds(start, end);
+  return line;
+}
+
+}  // namespace
 
 void Line::fields(Archive& archive) {
   Curve::fields(archive);
@@ -28,12 +38,11 @@ HRESULT Line::setCurveGeometry(IKwDbCurve* geometry) {
   return source ? setEnds(source->start_, source->end_) : E_INVALIDARG;
 }
 
-HRESULT Line::offsetCurve(double startDistance, double endDistance, IKwGeVector3d*, double, IKwDbCurve** out) {
-  const geo::CurvePtr parallel = startDistance == endDistance ? shape()->offset(startDistance) : nullptr;
-  if (!parallel) return E_FAIL;
-  const Ref<Line> line = make<Line>();
-  line->setEnds(geo::lifted(parallel->start(), start_.z), geo::lifted(parallel->end(), end_.z));
-  return handOut(line, out);
+Ref<Curve> Line::derived(const geo::CurvePtr& shape) const {
+  if (!shape) return nullptr;
+  const geo::Segment own(start_.xy(), end_.xy());
+  const auto onSlope = [&](geo::Vec2 point) { return geo::lifted(point, heightAt(own.project(point))); };
+  return lineBetween(onSlope(shape->start()), onSlope(shape->end()));
 }
 
 double Line::project(geo::Vec3 target) const {
@@ -46,6 +55,19 @@ double Line::closestParam(geo::Vec3 target) const { return std::clamp(project(ta
 HRESULT Line::closestPointUnbounded(IKwGePoint3d* point, double* param, IKwGePoint3d** closest) {
   *param = project(valueOf(point));
   return answer(pointAt(*param), closest);
+}
+
+HRESULT Line::getEndCoordinates(double* startX, double* startY, double* startZ, double* endX, double* endY,
+                                double* endZ) {
+  answer(start_, startX, startY, startZ);
+  return answer(end_, endX, endY, endZ);
+}
+
+HRESULT Line::angle(double* out) { return answer(geo::angleOf((end_ - start_).xy()), out); }
+
+HRESULT Line::curveThrough(IKwGePoint3d* point, IKwDbCurve** out) {
+  const geo::Vec3 start = valueOf(point);
+  return handOut(lineBetween(start, start + (end_ - start_)), out);
 }
 
 }  // namespace zynhost

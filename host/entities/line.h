@@ -18,13 +18,17 @@ class Line final : public Implements<Curve, IKwDbLine> {
   std::vector<geo::Vec3> grips() const override { return {start_, pointAt(0.5), end_}; }
 
   HRESULT setCurveGeometry(IKwDbCurve* geometry) override;
-  HRESULT offsetCurve(double startDistance, double endDistance, IKwGeVector3d*, double, IKwDbCurve** out) override;
 
   HRESULT getStartXYZ(double* x, double* y, double* z) override { return answer(start_, x, y, z); }
   HRESULT setStartXYZ(double x, double y, double z) override { return change(start_, {x, y, z}); }
   HRESULT getEndXYZ(double* x, double* y, double* z) override { return answer(end_, x, y, z); }
   HRESULT setEndXYZ(double x, double y, double z) override { return change(end_, {x, y, z}); }
   HRESULT closestPointUnbounded(IKwGePoint3d* point, double* param, IKwGePoint3d** closest) override;
+  HRESULT getEndCoordinates(double* startX, double* startY, double* startZ, double* endX, double* endY,
+                            double* endZ) override;
+  HRESULT setPoints(IKwGePoint3d* start, IKwGePoint3d* end) override { return setEnds(valueOf(start), valueOf(end)); }
+  HRESULT angle(double* out) override;
+  HRESULT curveThrough(IKwGePoint3d* point, IKwDbCurve** out) override;
 
  protected:
   geo::Vec3 pointAt(double param) const override { return param == 1 ? end_ : start_ + (end_ - start_) * param; }
@@ -32,6 +36,7 @@ class Line final : public Implements<Curve, IKwDbLine> {
   double lengthTo(double param) const override { return param * geo::distance(start_, end_); }
   double paramAtLength(double length) const override { return geo::fraction(length, lengthTo(1)); }
   double closestParam(geo::Vec3 target) const override;
+  Ref<Curve> derived(const geo::CurvePtr& shape) const override;
 
  private:
   double project(geo::Vec3 target) const;

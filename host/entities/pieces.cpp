@@ -2,11 +2,15 @@
 
 #include <variant>
 
+#include "host/entities/arc.h"
+#include "host/entities/ellipse.h"
 #include "host/entities/line.h"
 #include "host/entities/pen.h"
+#include "host/entities/polyline.h"
+#include "host/entities/ray.h"
 #include "host/entities/solid.h"
+#include "host/entities/spline.h"
 #include "host/entities/text.h"
-#include "host/geometry/segment.h"
 #include "host/objects/session.h"
 #include "host/tables/layer.h"
 
@@ -18,6 +22,23 @@ const Database* homeOf(const Entity& entity) {
   if (entity.drawing()) return entity.drawing();
   if (const Layer* layer = entity.properties().layer.get()) return layer->drawing();
   return Session::current() ? Session::current()->workingDrawing() : nullptr;
+}
+
+Ref<Curve> newCurveFor(const geo::Curve& shape) {
+  switch (shape.kind()) {
+    case geo::Curve::Kind::kSegment:
+      return make<Line>();
+    case geo::Curve::Kind::kRay:
+      return shape.as<geo::Ray>()->firstParam() == 0 ? Ref<Curve>(make<Ray>()) : make<Xline>();
+    case geo::Curve::Kind::kArc:
+      return shape.closed() ? Ref<Curve>(make<Circle>()) : make<Arc>();
+    case geo::Curve::Kind::kEllipse:
+      return make<Ellipse>();
+    case geo::Curve::Kind::kSpline:
+      return make<Spline>();
+    default:
+      return make<Polyline>();
+  }
 }
 
 Ref<Entity> entityFor(const gfx::Shape& shape, const Entity& source) {
@@ -43,10 +64,8 @@ Properties propertiesFor(const gfx::Pen& pen, const Entity& source) {
 }  // namespace
 
 Ref<Curve> curveFor(const geo::Curve& shape, double height) {
-  if (!shape.as<geo::Segment>()) return nullptr;
-  const Ref<Curve> curve = make<Line>();
-  curve->setShape(shape, height);
-  return curve;
+  Ref<Curve> curve = newCurveFor(shape);
+  return curve->setShape(shape, height) ? curve : nullptr;
 }
 
 std::vector<Ref<Entity>> piecesOf(const gfx::DisplayList& graphics, const Entity& source) {

@@ -28,6 +28,8 @@ struct AngleRange {
   /// Into how many equal steps of at most a quarter turn the range divides.
   int quarters() const;
   AngleRange part(double from, double to) const { return {at(from), sweep * (to - from)}; }
+  /// The same angles, passed in reverse if need be.
+  AngleRange runningCounterClockwise() const { return sweep < 0 ? part(1, 0) : *this; }
   /// As `part`, for parameters beyond the ends; a whole turn from the same start once the ends meet.
   AngleRange grown(double from, double to) const;
 };

@@ -55,6 +55,19 @@ class ZYN_API ZynDbCurve : public ZynDbEntity {
                                                              ZynArray<void*>& curves) const;
   virtual Plenk::ErrorStatus getSpline(ZynDbSpline*& spline) const;
 
+  /// Appends the pieces between the points, in their order along the curve, which itself stays as it is. A point beside
+  /// the curve cuts it at the nearest place. A point at an end cuts nothing: given only one end, or only both, the one
+  /// piece is a copy of the whole curve.
+  virtual Plenk::ErrorStatus getSplitCurves(const ZynArray<ZynGePoint3d>& points, ZynArray<void*>& curves) const;
+  /// At the points of the parameters. Nothing is appended when one of them is out of range.
+  virtual Plenk::ErrorStatus getSplitCurves(const ZynArray<double>& params, ZynArray<void*>& curves) const;
+
+  /// Appends, in no particular order, the points that this curve has in common with another and that the array does
+  /// not hold yet. A tangency is one point, and a stretch on which the curves coincide gives none. To extend a curve is
+  /// to let a line or the ends of an open polyline go on, and to close an arc or an elliptical arc.
+  Plenk::ErrorStatus intersectWith(const ZynDbEntity* other, ZynDb::Intersect mode, ZynArray<ZynGePoint3d>& points,
+                                   int = 0, int = 0) const override;
+
   /// Moves the start to the point when `atStart` is exactly 1, and else the end. `kNotImplemented` unless the class
   /// says otherwise.
   virtual Plenk::ErrorStatus extend(int atStart, const ZynGePoint3d& point);
@@ -64,4 +77,27 @@ class ZYN_API ZynDbCurve : public ZynDbEntity {
 
  protected:
   ZynDbCurve() = default;
+};
+
+/// The queries that the curves with two ends answer alike, each through the interface of its own `Class`. They take a
+/// parameter as it is when it lies within the equal-point tolerance of [0, 1]. This is no runtime class.
+template <class Class>
+class ZYN_API ZynDbCurveOf : public ZynDbCurve {
+ public:
+  Plenk::ErrorStatus getStartParam(double& param) const override;
+  Plenk::ErrorStatus getEndParam(double& param) const override;
+  Plenk::ErrorStatus getStartPoint(ZynGePoint3d& point) const override;
+  Plenk::ErrorStatus getEndPoint(ZynGePoint3d& point) const override;
+  Plenk::ErrorStatus getPointAtParam(double param, ZynGePoint3d& point) const override;
+  Plenk::ErrorStatus getParamAtPoint(const ZynGePoint3d& point, double& param) const override;
+  Plenk::ErrorStatus getDistAtParam(double param, double& distance) const override;
+  Plenk::ErrorStatus getParamAtDist(double distance, double& param) const override;
+  Plenk::ErrorStatus getDistAtPoint(const ZynGePoint3d& point, double& distance) const override;
+  using ZynDbCurve::getFirstDeriv;
+  Plenk::ErrorStatus getFirstDeriv(double param, ZynGeVector3d& derivative) const override;
+  using ZynDbCurve::getSecondDeriv;
+  Plenk::ErrorStatus getSecondDeriv(double param, ZynGeVector3d& derivative) const override;
+
+ protected:
+  ZynDbCurveOf() = default;
 };

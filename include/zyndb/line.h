@@ -3,7 +3,7 @@
 #include <zyndb/curve.h>
 
 /// The straight segment between two points.
-class ZYN_API ZynDbLine : public ZynDbCurve {
+class ZYN_API ZynDbLine : public ZynDbCurveOf<ZynDbLine> {
  public:
   ZYN_DECLARE_CLASS(ZynDbLine)
 
@@ -22,14 +22,8 @@ class ZYN_API ZynDbLine : public ZynDbCurve {
   Plenk::ErrorStatus getStartParam(double& param) const override;
   Plenk::ErrorStatus getStartPoint(ZynGePoint3d& point) const override;
   Plenk::ErrorStatus getEndPoint(ZynGePoint3d& point) const override;
-  Plenk::ErrorStatus getPointAtParam(double param, ZynGePoint3d& point) const override;
-  Plenk::ErrorStatus getParamAtPoint(const ZynGePoint3d& point, double& param) const override;
-  Plenk::ErrorStatus getDistAtParam(double param, double& distance) const override;
-  Plenk::ErrorStatus getParamAtDist(double distance, double& param) const override;
-  using ZynDbCurve::getFirstDeriv;
-  Plenk::ErrorStatus getFirstDeriv(double param, ZynGeVector3d& derivative) const override;
-  using ZynDbCurve::getSecondDeriv;
-  Plenk::ErrorStatus getSecondDeriv(double param, ZynGeVector3d& derivative) const override;
+  /// Writes 0 for a point off the line.
+  Plenk::ErrorStatus getDistAtPoint(const ZynGePoint3d& point, double& distance) const override;
 
   /// Unlike the other curves, a line moves to its left for a positive distance.
   Plenk::ErrorStatus getOffsetCurves(double distance, ZynArray<void*>& curves) const override;

@@ -3,11 +3,13 @@
 // All of the library. Each header is the manual of its classes.
 
 #include <zyndb/adapters.h>
+#include <zyndb/arc.h>
 #include <zyndb/array.h>
 #include <zyndb/attribute.h>
 #include <zyndb/block_reference.h>
 #include <zyndb/block_table.h>
 #include <zyndb/bom_style_table.h>
+#include <zyndb/circle.h>
 #include <zyndb/color.h>
 #include <zyndb/container_iterator.h>
 #include <zyndb/curve.h>
@@ -16,6 +18,7 @@
 #include <zyndb/dim_style_table.h>
 #include <zyndb/dim_variables.h>
 #include <zyndb/drawable.h>
+#include <zyndb/ellipse.h>
 #include <zyndb/entity.h>
 #include <zyndb/extents.h>
 #include <zyndb/handle.h>
@@ -35,8 +38,11 @@
 #include <zyndb/paper_table_record.h>
 #include <zyndb/plain_entities.h>
 #include <zyndb/point.h>
+#include <zyndb/polyline.h>
+#include <zyndb/ray.h>
 #include <zyndb/reg_app_table.h>
 #include <zyndb/result_buffer.h>
+#include <zyndb/spline.h>
 #include <zyndb/subentity.h>
 #include <zyndb/symbol_style_tables.h>
 #include <zyndb/symbol_table.h>

@@ -1,4 +1,5 @@
 #include <platform/interfaces/database.h>
+#include <zyndb/arc.h>
 #include <zyndb/database.h>
 #include <zyndb/host_services.h>
 #include <zyndb/line.h>
@@ -49,6 +50,7 @@ ZynClass* GetModuleDesc() {
   ZynDbObject::rxInit();
   ZynDbEntity::rxInit();
   ZynDbLine::rxInit();
+  ZynDbArc::rxInit();
   return nullptr;
 }
 

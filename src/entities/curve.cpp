@@ -17,12 +17,6 @@ Plenk::ErrorStatus notImplemented(const ZynDbCurve& curve) {
   return Plenk::kNotImplemented;
 }
 
-Plenk::ErrorStatus fixedParam(const ZynDbCurve& curve, double value, double& param) {
-  const Plenk::ErrorStatus status = readingCurve(curve).status();
-  if (status == Plenk::kOk) param = value;
-  return status;
-}
-
 }  // namespace
 
 int ZynDbCurve::isClosed() const { return readingCurve(*this).flag(&IKwDbCurve::getClosedFlag); }
@@ -32,9 +26,9 @@ int ZynDbCurve::isPeriodic() const {
   return 1;
 }
 
-Plenk::ErrorStatus ZynDbCurve::getStartParam(double& param) const { return fixedParam(*this, 0, param); }
+Plenk::ErrorStatus ZynDbCurve::getStartParam(double& param) const { return fixedParam(readingCurve(*this), 0, param); }
 
-Plenk::ErrorStatus ZynDbCurve::getEndParam(double& param) const { return fixedParam(*this, 1, param); }
+Plenk::ErrorStatus ZynDbCurve::getEndParam(double& param) const { return fixedParam(readingCurve(*this), 1, param); }
 
 Plenk::ErrorStatus ZynDbCurve::getStartPoint(ZynGePoint3d& point) const {
   return endOrOrigin(readingCurve(*this), &IKwDbCurve::getStartPointObject, point);

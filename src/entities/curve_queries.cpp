@@ -1,6 +1,12 @@
 #include "src/entities/curve_queries.h"
 
-#include <memory>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include <platform/interfaces/calculator.h>
+
+#include "src/core/creation.h"
 
 namespace curve_queries {
 namespace {
@@ -24,6 +30,33 @@ Plenk::ErrorStatus refuse(double& output) {
 bool isNearlyInRange(double param) {
   const double tolerance = equalPointTolerance();
   return param >= -tolerance && param <= 1 + tolerance;
+}
+
+bool haveOneDirection(const ZynGeVector3d& first, const ZynGeVector3d& second) {
+  return first.normal() != ZynGeVector3d() && first.normal().isEqualTo(second.normal());
+}
+
+double angleFromXAxis(const ZynGeVector3d& vector) {
+  double angle = 0;
+  if (const auto calculator = createGeCalculator()) {
+    calculator->angleBetween(makeVectorObject({1, 0, 0}).get(), makeVectorObject(vector).get(), &angle);
+  }
+  return angle;
+}
+
+bool liesAt(const ZynGePoint3d& point, const ZynGePoint3d& place) {
+  return point.distanceTo(place) < ZynGeContext::gTol.equalPoint();
+}
+
+ZynGePoint3d pointIn(IKwGePointArray& points, int index) {
+  ZynGePoint3d point;
+  points.getPoint(index, &point.x, &point.y, &point.z);
+  return point;
+}
+
+Plenk::ErrorStatus fixedParam(const CurveAccess& curve, double value, double& param) {
+  if (curve) param = value;
+  return curve.status();
 }
 
 Plenk::ErrorStatus endOrOrigin(const CurveAccess& curve, HRESULT (IKwDbCurve::*end)(IKwGePoint3d**),
@@ -83,13 +116,27 @@ Ref<IKwDbCurve> offsetGeometry(const CurveAccess& curve, double leftward) {
   return geometry;
 }
 
+Plenk::ErrorStatus appendShapedAs(std::unique_ptr<ZynObject> curve, const Ref<IKwDbCurve>& geometry,
+                                  ZynArray<void*>& curves) {
+  const auto shape = implementationAs<IKwDbCurve>(curve.get());
+  if (!shape || !geometry || failed(shape->setCurveGeometry(geometry.get()))) return Plenk::kNotAvailable;
+  curves.append(curve.release());
+  return Plenk::kOk;
+}
+
 Plenk::ErrorStatus appendCloneShapedAs(const ZynDbCurve& curve, const Ref<IKwDbCurve>& geometry,
                                        ZynArray<void*>& curves) {
-  std::unique_ptr<ZynObject> copy(geometry ? curve.clone() : nullptr);
-  const auto shape = implementationAs<IKwDbCurve>(copy.get());
-  if (!shape || failed(shape->setCurveGeometry(geometry.get()))) return Plenk::kNotAvailable;
-  curves.append(copy.release());
-  return Plenk::kOk;
+  return appendShapedAs(std::unique_ptr<ZynObject>(curve.clone()), geometry, curves);
+}
+
+void sortAlong(const CurveAccess& curve, std::vector<ZynGePoint3d>& points) {
+  std::multimap<double, ZynGePoint3d> byParam;
+  for (const ZynGePoint3d& point : std::exchange(points, {})) {
+    double param = 0;
+    curve.call(&IKwDbCurve::paramAtPointObject, makePointObject(point).get(), &param);
+    if (!std::isnan(param)) byParam.emplace(param, point);
+  }
+  for (const auto& [param, point] : byParam) points.push_back(point);
 }
 
 }  // namespace curve_queries

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <platform/interfaces/curves.h>
+#include <platform/interfaces/point_array.h>
 #include <zyndb/curve.h>
 
 #include "src/core/access.h"
@@ -14,6 +18,19 @@ using CurveAccess = Access<IKwDbCurve>;
 /// Whether the parameter lies in [0, 1], widened by the equal-point tolerance.
 bool isNearlyInRange(double param);
 
+/// Never for a vector without length.
+bool haveOneDirection(const ZynGeVector3d& first, const ZynGeVector3d& second);
+/// As the host's calculator measures it.
+double angleFromXAxis(const ZynGeVector3d& vector);
+/// Whether the two are closer than the equal-point tolerance.
+bool liesAt(const ZynGePoint3d& point, const ZynGePoint3d& place);
+
+ZynGePoint3d pointIn(IKwGePointArray& points, int index);
+
+/// The status of an operation whose input the host may refuse.
+inline Plenk::ErrorStatus acceptance(HRESULT result) { return succeeded(result) ? Plenk::kOk : Plenk::kInvalidInput; }
+
+Plenk::ErrorStatus fixedParam(const CurveAccess& curve, double value, double& param);
 /// A missing point object reads as the origin.
 Plenk::ErrorStatus endOrOrigin(const CurveAccess& curve, HRESULT (IKwDbCurve::*end)(IKwGePoint3d**),
                                ZynGePoint3d& point);
@@ -31,8 +48,23 @@ Plenk::ErrorStatus secondDeriv(const CurveAccess& curve, double param, ZynGeVect
 
 /// The host's parallel curve; null when there is none.
 Ref<IKwDbCurve> offsetGeometry(const CurveAccess& curve, double leftward);
-/// Appends a clone of the curve that has the given shape; `kNotAvailable` for a null one.
+/// Gives a new curve the shape and appends it; `kNotAvailable` when either is null.
+Plenk::ErrorStatus appendShapedAs(std::unique_ptr<ZynObject> curve, const Ref<IKwDbCurve>& geometry,
+                                  ZynArray<void*>& curves);
+/// The same with a clone of the curve.
 Plenk::ErrorStatus appendCloneShapedAs(const ZynDbCurve& curve, const Ref<IKwDbCurve>& geometry,
                                        ZynArray<void*>& curves);
+
+/// A new curve with the layer, linetype, colour and line weight of the one that it is a piece of.
+template <class Piece>
+std::unique_ptr<Piece> newPieceOf(const ZynDbCurve& whole) {
+  auto piece = std::make_unique<Piece>();
+  if (!piece->implementation()) return nullptr;
+  piece->setPropertiesFrom(&whole);
+  return piece;
+}
+
+/// Puts the points in the order of their parameters, and drops those whose parameter is no number.
+void sortAlong(const CurveAccess& curve, std::vector<ZynGePoint3d>& points);
 
 }  // namespace curve_queries

@@ -40,28 +40,10 @@ Plenk::ErrorStatus ZynDbLine::getEndPoint(ZynGePoint3d& point) const {
   return endOrOrigin(reading<IKwDbLine>(*this), &IKwDbLine::getEndPointObject, point);
 }
 
-Plenk::ErrorStatus ZynDbLine::getPointAtParam(double param, ZynGePoint3d& point) const {
-  return pointAtParam(reading<IKwDbLine>(*this), param, point);
-}
-
-Plenk::ErrorStatus ZynDbLine::getParamAtPoint(const ZynGePoint3d& point, double& param) const {
-  return paramAtPoint(reading<IKwDbLine>(*this), point, param);
-}
-
-Plenk::ErrorStatus ZynDbLine::getDistAtParam(double param, double& distance) const {
-  return distAtParam(reading<IKwDbLine>(*this), param, distance);
-}
-
-Plenk::ErrorStatus ZynDbLine::getParamAtDist(double distance, double& param) const {
-  return paramAtDist(reading<IKwDbLine>(*this), distance, param);
-}
-
-Plenk::ErrorStatus ZynDbLine::getFirstDeriv(double param, ZynGeVector3d& derivative) const {
-  return firstDeriv(reading<IKwDbLine>(*this), param, derivative);
-}
-
-Plenk::ErrorStatus ZynDbLine::getSecondDeriv(double param, ZynGeVector3d& derivative) const {
-  return secondDeriv(reading<IKwDbLine>(*this), param, derivative);
+Plenk::ErrorStatus ZynDbLine::getDistAtPoint(const ZynGePoint3d& point, double& distance) const {
+  const Plenk::ErrorStatus status = ZynDbCurveOf::getDistAtPoint(point, distance);
+  if (status == Plenk::kInvalidInput) distance = 0;
+  return status;
 }
 
 Plenk::ErrorStatus ZynDbLine::getOffsetCurves(double distance, ZynArray<void*>& curves) const {
@@ -75,8 +57,7 @@ Plenk::ErrorStatus ZynDbLine::extend(int atStart, const ZynGePoint3d& point) {
   getStartPoint(start);
   getEndPoint(end);
 
-  const ZynGeVector3d direction = (atStart == 1 ? end - point : point - start).normal();
-  if (direction == ZynGeVector3d() || !direction.isEqualTo((end - start).normal())) return Plenk::kInvalidInput;
+  if (!haveOneDirection(atStart == 1 ? end - point : point - start, end - start)) return Plenk::kInvalidInput;
   atStart == 1 ? setStartPoint(point) : setEndPoint(point);
   return Plenk::kOk;
 }

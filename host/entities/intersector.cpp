@@ -1,0 +1,57 @@
+#include "host/entities/intersector.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "host/entities/curve.h"
+#include "host/geometry/segment.h"
+#include "host/objects/point_array.h"
+
+namespace zynhost {
+namespace {
+
+class Intersection final : public Component<IKwIntersection> {
+ public:
+  explicit Intersection(geo::Vec3 point) : point_(point) {}
+
+  HRESULT getPoint(IKwGePoint3d** out) override { return answer(point_, out); }
+
+ private:
+  geo::Vec3 point_;
+};
+
+}  // namespace
+
+HRESULT Intersector::Operand::take(IKwDbCurve* geometry) {
+  const Curve* curve = as<Curve>(geometry);
+  *this = curve ? Operand{curve->shape(), curve->heightAt(0), curve->heightAt(1)} : Operand{};
+  return curve ? S_OK : E_INVALIDARG;
+}
+
+double Intersector::Operand::heightOver(geo::Vec2 point) const {
+  const auto* line = shape->as<geo::Segment>();
+  return line ? std::lerp(startHeight, endHeight, line->project(point)) : startHeight;
+}
+
+HRESULT Intersector::compute(geo::Extension extension) {
+  results_.clear();
+  if (!first_.shape || !second_.shape) return E_UNEXPECTED;
+  for (const geo::Vec2 point : geo::intersections(*first_.shape, *second_.shape, extension)) {
+    const double height = first_.heightOver(point);
+    if (std::abs(height - second_.heightOver(point)) <= geo::kEqualPoint)
+      results_.push_back(geo::lifted(point, height));
+  }
+  return S_OK;
+}
+
+HRESULT Intersector::getResultList(IKwGePointArray** out, long* count) {
+  getResultCount(count);
+  return handOut(makeComponent<PointArray>(results_), out);
+}
+
+HRESULT Intersector::getResultItem(long index, IKwIntersection** out) {
+  if (static_cast<std::size_t>(index) >= results_.size()) return E_INVALIDARG;
+  return handOut(makeComponent<Intersection>(results_[index]), out);
+}
+
+}  // namespace zynhost
