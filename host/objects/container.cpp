@@ -27,7 +27,8 @@ bool Container::accepts(Object& object) const { return !as<Database>(&object); }
 
 HRESULT Container::add(Object& object) {
   Container* previous = object.holder() ? object.holder()->asContainer() : nullptr;
-  if (!accepts(object) || isWithin(object) || (object.holder() && !previous)) return E_INVALIDARG;
+  const bool closesCircle = isWithin(object) || ownersLeadTo(object, this);
+  if (!accepts(object) || closesCircle || (object.holder() && !previous)) return E_INVALIDARG;
   Tree::forgetNamedOwner(object);
   if (previous == this) return S_OK;
 

@@ -60,7 +60,7 @@ void Database::noteDeparture(Object& object) {
 }
 
 void Database::keepUntilEnd(Object& object) {
-  if (Tree::hasWrappers(object)) keptUntilEnd_.emplace(&object, &object);
+  if (Tree::hasWrappers(object)) keepToCut(object);
 }
 
 void Database::end() {

@@ -63,6 +63,8 @@ class Database final
   void noteNewHandles() { byHandle_.reset(); }
   /// Sees to the wrappers of an object that has left the drawing, when the drawing ends.
   void keepUntilEnd(Object& object);
+  /// Sees to the links of such an object.
+  void keepToCut(Object& object) { keptUntilEnd_.emplace(&object, &object); }
   /// Frees the objects and their wrappers. What is left is an empty drawing.
   void end();
 

@@ -111,8 +111,9 @@ void Journal::undoChange(const Entry& entry, Object& object) {
 
 void Journal::undoMove(const Entry& entry, Object& object) {
   const bool leavesDrawing = object.drawing() != nullptr;
-  Container::takeBack(object, entry.previous.get(), entry.place);
-  if (entry.previous || object.hasState(kObjFlagNewUncommitted)) return;
+  Container* previous = entry.previous && !Tree::isExpired(*entry.previous) ? entry.previous.get() : nullptr;
+  Container::takeBack(object, previous, entry.place);
+  if (previous || object.hasState(kObjFlagNewUncommitted)) return;
   // A drawing sees to the wrappers of what leaves it. Those of any other object still need a keeper.
   leavesDrawing ? Tree::restoreAlive(object, false) : Session::current()->cancelCommit(object);
 }

@@ -41,16 +41,7 @@ void Object::fields(Archive& archive) {
   }
 }
 
-bool Object::isSound() const {
-  if (!namedOwner_) return true;
-  // Holders cannot run in a circle, but named owners can: then a walker at twice the speed catches up with the other.
-  const Object* slow = this;
-  for (const Object* fast = owner(); fast && fast->owner(); fast = fast->owner()->owner()) {
-    if (fast == slow) return false;
-    slow = slow->owner();
-  }
-  return true;
-}
+bool Object::isSound() const { return true; }
 
 bool Object::isWithin(const Object& other) const {
   for (const Object* step = this; step; step = step->holder_) {
@@ -170,9 +161,7 @@ HRESULT Object::getOwner(IUnknown** out) { return handOut(query<IUnknown>(owner(
 
 HRESULT Object::setOwnerObject(IKwDbObject* newOwner) {
   Object* named = as<Object>(newOwner);
-  for (const Object* step = named; step; step = step->owner()) {
-    if (step == this) return E_INVALIDARG;
-  }
+  if (ownersLeadTo(*this, named ? named : holder_)) return E_INVALIDARG;
   Container* container = named ? named->asContainer() : nullptr;
   if (drawing_ && container && succeeded(container->add(*this))) return S_OK;
   return change(namedOwner_, named == holder_ ? nullptr : named);

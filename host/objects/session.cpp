@@ -76,6 +76,10 @@ HRESULT Session::commitNew(Object& object) {
   object.clearStateBits(kPendingBits);
   Object* owner = object.owner();
   if (owner && owner == object.holder()) return S_OK;
+  if (owner && Tree::isExpired(*owner) && !object.holder()) {
+    cancelCommit(object);
+    return E_FAIL;
+  }
 
   Container* place = owner ? owner->asContainer() : working_ ? working_->currentSpace() : nullptr;
   if (place && succeeded(place->add(object))) return S_OK;

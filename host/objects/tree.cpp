@@ -39,6 +39,12 @@ class Cutter final : public Archive {
   }
 };
 
+bool linksOutOfAnyDrawing(Object& object) {
+  bool found = false;
+  forEachReference(object, [&](Role role, Ref<Object>& target) { found |= role == Role::kLink && !target->drawing(); });
+  return found;
+}
+
 }  // namespace
 
 void forgetHolder(Object* part) {
@@ -62,6 +68,11 @@ std::vector<Ref<Object>> subtreeOf(Object& root) {
   return objects;
 }
 
+bool ownersLeadTo(const Object& object, const Object* start) {
+  while (start && start != &object) start = start->owner();
+  return start != nullptr;
+}
+
 void Tree::setHolder(Object& object, Object* holder, Arrival arrival) {
   object.holder_ = holder;
   Database* destination = holder ? holder->drawing_ : nullptr;
@@ -76,7 +87,7 @@ void Tree::editParts(Object& object, Arrival arrival, const std::function<void()
   for (const Ref<Object>& part : before) part->holder_ = nullptr;
 
   PartVisitor adopter([&](Ref<Object>& part) {
-    if (part->holder_ || object.isWithin(*part)) part = part->cloned();
+    if (part->holder_ || object.isWithin(*part) || ownersLeadTo(*part, &object)) part = part->cloned();
     setHolder(*part, &object, arrival);
   });
   object.fields(adopter);
@@ -115,10 +126,16 @@ void Tree::enter(Object& root, Database& drawing, Arrival arrival) {
 }
 
 void Tree::leave(Object& root) {
-  for (const Ref<Object>& object : subtreeOf(root)) {
-    object->drawing_->noteDeparture(*object);
+  Database& drawing = *root.drawing_;
+  const std::vector<Ref<Object>> objects = subtreeOf(root);
+  for (const Ref<Object>& object : objects) {
+    drawing.noteDeparture(*object);
     object->drawing_ = nullptr;
     object->setState(object->state_ & ~kObjFlagInDatabase);
+  }
+  // Such a link may close a circle, which only the drawing's end would cut.
+  for (const Ref<Object>& object : objects) {
+    if (linksOutOfAnyDrawing(*object)) drawing.keepToCut(*object);
   }
 }
 

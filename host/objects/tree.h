@@ -34,6 +34,9 @@ std::vector<Ref<Object>> partsOf(Object& object);
 /// The object and all that it holds at any depth, erased or not, holders first.
 std::vector<Ref<Object>> subtreeOf(Object& root);
 
+/// Whether following the owners from `start`, which may be null, leads to the object. Nothing may come to own itself.
+bool ownersLeadTo(const Object& object, const Object* start);
+
 /// Why objects come into a drawing.
 enum class Arrival {
   kNew,       ///< They get handles that are free there, and the drawing's defaults.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@ class Reader final : public Archive {
       holder_->fields(*this);
     }
     require(remaining() == 0 && drawing.contents.isSound());
+    requireOwnersToEnd();
     for (const Ref<Object>& object : objects_) require(object->isSound());
 
     drawing.greatestHandle = settleHandles();
@@ -106,6 +108,21 @@ class Reader final : public Archive {
     Tree::setFiledIdentity(*object, holder_, directory_[held_].handle, directory_[held_].alive);
     partDepths_[held_++] = static_cast<std::uint8_t>(partDepth);
     return object;
+  }
+
+  /// Holders cannot run in a circle, but named owners can.
+  void requireOwnersToEnd() const {
+    std::unordered_set<const Object*> ending;
+    std::vector<const Object*> chain;
+    for (const Ref<Object>& object : objects_) {
+      if (object->owner() == object->holder()) continue;
+      chain.clear();
+      for (const Object* step = object.get(); step && !ending.contains(step); step = step->owner()) {
+        require(chain.size() < objects_.size());
+        chain.push_back(step);
+      }
+      ending.insert(chain.begin(), chain.end());
+    }
   }
 
   /// Answers the greatest handle. A drawing that has used its handles up gets new ones, so that it can go on.
