@@ -13,8 +13,8 @@
 #include <zyndb/point.h>
 #include <zyndb/reg_app_table.h>
 #include <zyndb/system_variables.h>
-#include <zyndb/transactions.h>
 #include <zyndb/text_style_table.h>
+#include <zyndb/transactions.h>
 
 #include "tests/support/bare_component.h"
 #include "tests/support/drawing_test.h"
@@ -69,6 +69,11 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbDatabase, setOrthomode(true)), 335, 335},
     {ASK(ZynDbDatabase, saveAs(L"x", false, ZynDb::kJvrCurrent)), 2, 2},
     {ASK(ZynDbDatabase, readJvrFile(L"x")), 335, 2},
+    {ASK(ZynDbDatabase, saveAs(L"x")), 335, 335},
+    {ASK(ZynDbDatabase, saveAs(L"x", false, ZynDb::kDwgDefault)), 2, 2},
+    {ASK(ZynDbDatabase, readDwgFile(L"x")), 335, 2},
+    {ASK(ZynDbDatabase, loadLineTypeFile(L"x", L"x")), 335, 335},
+    {ASK(ZynDbDatabase, insert(id, L"x", nullptr)), 335, 335},
 
     {ASK(ZynDbZynTransactionManager, startTransaction() != nullptr), false, false},
     {ASK(ZynDbZynTransactionManager, endTransaction()), 0, 0},

@@ -1,25 +1,28 @@
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cstring>
 #include <thread>
 
+#include <platform/interfaces/collections.h>
+#include <platform/interfaces/db_object.h>
 #include <platform/text/paths.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 
+#include "fuzz/memory_files.h"
+#include "fuzz/targets.h"
 #include "tests/support/drawing_test.h"
 
 namespace {
 
 class NativeFileTest : public DrawingTest {
  protected:
+  NativeFileTest() { host.setFileSystem(files); }
+
   Plenk::ErrorStatus save() { return drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent); }
   Plenk::ErrorStatus read() { return drawing().readJvrFile(file.c_str()); }
-  std::string contents() const {
-    std::ifstream in(zyn::toPath(file), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  void overwrite(const std::string& bytes) const { std::ofstream(zyn::toPath(file), std::ios::binary) << bytes; }
+  std::string& contents() { return files.contents[zyn::toPath(file)]; }
 
+  fuzz::MemoryFiles files;
   const std::wstring file = fileNamed(L"Zeichnung 图 𝄞.jvr");
 };
 
@@ -46,7 +49,8 @@ TEST_F(NativeFileTest, NewObjectsNeverTakeAHandleOfTheFile) {
 
   // Under a fresh application the same handles are given out again.
   std::thread([&] {
-    const zynhost::Application other;
+    zynhost::Application other;
+    other.setFileSystem(files);
     auto* early = new ZynDbLine;
     ASSERT_EQ(early->objectId(), saved);
     ASSERT_EQ(read(), kOk);
@@ -75,17 +79,82 @@ TEST_F(NativeFileTest, AMissingTruncatedOrDamagedFileLeavesTheDrawingAsItWas) {
   const ZynDbObjectId id = append(new ZynDbLine);
 
   for (std::size_t at = 0; at < whole.size(); ++at) {
-    overwrite(whole.substr(0, at));
+    contents() = whole.substr(0, at);
     ASSERT_EQ(read(), Plenk::kNotApplicable) << "cut at " << at;
-    std::string damaged = whole;
-    damaged[at] ^= 0x02;
-    overwrite(damaged);
+    contents() = whole;
+    contents()[at] ^= 0x02;
     ASSERT_EQ(read(), Plenk::kNotApplicable) << "flipped at " << at;
   }
   EXPECT_EQ(open(id).ownerId(), drawing().currentSpaceId());
 }
 
+TEST_F(NativeFileTest, AFileOfANewerVersionIsRefused) {
+  constexpr std::size_t kVersionOffset = 8;
+  ASSERT_EQ(save(), kOk);
+  ++contents()[kVersionOffset];
+  EXPECT_EQ(read(), Plenk::kNotApplicable);
+}
+
+TEST_F(NativeFileTest, ALinkMustLeadToAnObjectOfItsKindAndOwnersMustEnd) {
+  const ZynDbObjectId layer = addLayer(L"Layer");
+  const ZynDbObjectId first = append(new ZynDbLine);
+  const ZynDbObjectId second = append(new ZynDbLine);
+  const ZynDbObjectId third = append(new ZynDbLine);
+  const ZynDbObjectId fourth = append(new ZynDbLine);
+  open(third, kOpenForWrite).setOwnerId(second);
+  open(second, kOpenForWrite).setOwnerId(first);
+  // The place of a link is where the file changes with it, so that this holds whatever the fields are.
+  const auto placeOf = [&](auto relink) {
+    save();
+    const std::string before = contents();
+    relink();
+    save();
+    constexpr std::size_t kHeaderSize = 16;
+    return std::mismatch(before.begin() + kHeaderSize, before.end(), contents().begin() + kHeaderSize).first -
+           before.begin();
+  };
+  const auto layerLink = placeOf([&] { open(first, kOpenForWrite).setLayer(layer); });
+  const auto ownerLink = placeOf([&] { open(second, kOpenForWrite).setOwnerId(fourth); });
+  const auto isTakenWith = [&](std::ptrdiff_t link, std::uint32_t handle) {
+    std::string bytes = contents();
+    std::memcpy(&bytes[link], &handle, sizeof handle);
+    return fuzz::nativeFile(bytes);
+  };
+
+  EXPECT_TRUE(isTakenWith(layerLink, 0));
+  EXPECT_FALSE(isTakenWith(layerLink, 1'000'000));
+  EXPECT_FALSE(isTakenWith(layerLink, second.handle().low()));
+  EXPECT_TRUE(isTakenWith(ownerLink, layer.handle().low()));
+  EXPECT_FALSE(isTakenWith(ownerLink, second.handle().low()));
+  EXPECT_FALSE(isTakenWith(ownerLink, third.handle().low()));
+}
+
+TEST_F(NativeFileTest, OwnersCannotBeMadeToRunInACircle) {
+  const ZynDbObjectId block = addBlock(L"Block");
+  const ZynDbObjectId outside = append(new ZynDbLine);
+  const ZynDbObjectId inside = append(new ZynDbLine, block);
+  open(inside, kOpenForWrite).setOwnerId(outside);
+  open<ZynDbObject>(block, kOpenForWrite).setOwnerId(inside);
+
+  open(inside, kOpenForWrite).setOwnerId({});
+  const auto entities = query<IKwDbContainer>(open<ZynDbObject>(block).implementation());
+  EXPECT_EQ(entities->append(query<IKwDbObject>(open(outside).implementation()).get(), 0), E_INVALIDARG);
+  ASSERT_EQ(save(), kOk);
+  EXPECT_EQ(read(), kOk);
+}
+
+TEST_F(NativeFileTest, WhatWasAddedToContentsThatAreReadOverIsDropped) {
+  const ZynDbObjectId block = addBlock(L"Block");
+  ASSERT_EQ(save(), kOk);
+  auto* line = new ZynDbLine;
+  open<ZynDbBlockTableRecord>(block, kOpenForWrite).appendZynDbEntity(line);
+  ASSERT_EQ(read(), kOk);
+  line->close();
+  EXPECT_TRUE(line->isErased());
+}
+
 TEST_F(NativeFileTest, SavingReportsWhatItCannotDo) {
+  host.setFileSystem(zynhost::FileSystem::real());
   EXPECT_EQ(drawing().saveAs(fileNamed(L"no folder/x").c_str(), false, ZynDb::kJvrCurrent), Plenk::kSaveFailed);
   EXPECT_EQ(drawing().saveAs(nullptr, false, ZynDb::kJvrCurrent), Plenk::kSaveFailed);
   EXPECT_EQ(drawing().saveAs(file.c_str(), false, static_cast<ZynDb::ZynDbJvrVersion>(1)), Plenk::kInvalidInput);

@@ -1,0 +1,152 @@
+#include "fuzz/native_seeds.h"
+
+#include <functional>
+#include <initializer_list>
+
+#include <platform/interfaces/db_object.h>
+#include <zyndb/arc.h>
+#include <zyndb/attribute.h>
+#include <zyndb/block_reference.h>
+#include <zyndb/block_table.h>
+#include <zyndb/circle.h>
+#include <zyndb/curve_text.h>
+#include <zyndb/database.h>
+#include <zyndb/ellipse.h>
+#include <zyndb/hatch.h>
+#include <zyndb/host_services.h>
+#include <zyndb/line.h>
+#include <zyndb/polyline.h>
+#include <zyndb/spline.h>
+#include <zyndb/text.h>
+#include <zynhost/application.h>
+
+#include "fuzz/memory_files.h"
+#include "fuzz/targets.h"
+
+namespace fuzz {
+namespace {
+
+constexpr ZynGeVector3d kUp{0, 0, 1};
+
+/// Commits a new object to a block, or else beside it to the block's drawing.
+ZynDbObjectId add(ZynDbObject* object, ZynDbObjectId block) {
+  const auto core = query<IKwDbObject>(object->implementation());
+  core->setOwnerById(block);
+  core->setStateBits(kObjFlagNewUncommitted);
+  object->close();
+  return object->objectId();
+}
+
+ZynDbObjectId addBlock(const wchar_t* name, ZynDbDatabase& drawing) {
+  auto* block = new ZynDbBlockTableRecord;
+  block->setName(name);
+  return add(block, drawing.blockTableId());
+}
+
+template <class T>
+ZynArray<T> arrayOf(std::initializer_list<T> elements) {
+  ZynArray<T> array;
+  for (const T& element : elements) array.append(element);
+  return array;
+}
+
+ZynDbPolyline* newPolyline() {
+  auto* polyline = new ZynDbPolyline;
+  polyline->addVertexAt(0, {0, 0});
+  polyline->addVertexAt(1, {20, 0}, 0.5, 1, 2);
+  polyline->addVertexAt(2, {20, 15});
+  polyline->setClosed(1);
+  return polyline;
+}
+
+ZynDbSpline* newSpline() { return new ZynDbSpline(arrayOf<ZynGePoint3d>({{}, {5, 8, 0}, {12, 6, 0}, {20, 0, 0}})); }
+
+void addCurves(ZynDbDatabase& drawing, ZynDbObjectId block) {
+  drawing.loadLineTypeFile(L"Chain", L"linetypes.lin");
+  add(new ZynDbLine({1, 2, 0}, {30, 4, 0}), block);
+  add(new ZynDbArc({5, 5, 0}, 4, 1, 4), block);
+  add(new ZynDbEllipse({9, 9, 0}, kUp, {6, 2, 0}, 0.5, 1, 5), block);
+  add(newPolyline(), block);
+  add(newSpline(), block);
+}
+
+void addHatches(ZynDbDatabase&, ZynDbObjectId block) {
+  const auto outline = arrayOf({add(newPolyline(), block), add(new ZynDbCircle({14, 4, 0}, kUp, 2), block)});
+  const auto arch = arrayOf({add(newSpline(), block)});
+  for (const int solid : {0, 1}) {
+    auto* hatch = new ZynDbHatch(nullptr, solid);
+    hatch->appendLoop(0, outline);
+    hatch->appendLoop(0, arch);
+    hatch->setPattern(ZynDbHatch::kStandardPattern, L"ALTERNATE");
+    hatch->evaluateHatch();
+    add(hatch, block);
+  }
+}
+
+void addTexts(ZynDbDatabase&, ZynDbObjectId block) {
+  add(new ZynDbText({1, 1, 0}, L"%c20 \\Q15;\\W0.7;图", {}, 5, 0.3), block);
+  auto* paragraph = new ZynDbMText;
+  paragraph->setContents(L"two lines^/of wrapped words");
+  paragraph->setWidth(20);
+  add(paragraph, block);
+  auto* curved = new ZynDbCurveText;
+  curved->setContents(L"around");
+  curved->setReferencedCurve(add(new ZynDbArc({}, 20, 0, 3), block));
+  add(curved, block);
+}
+
+void addNestedBlocks(ZynDbDatabase& drawing, ZynDbObjectId block) {
+  const ZynDbObjectId inner = addBlock(L"Inner", drawing);
+  add(new ZynDbCircle({}, kUp, 3), inner);
+  add(new ZynDbAttributeDefinition({}, L"text", L"TAG", L"prompt"), inner);
+  for (const auto& [shown, owner] : {std::pair{inner, block}, {block, inner}}) {
+    auto* reference = new ZynDbBlockReference;
+    reference->setBlockTableRecord(shown);
+    reference->setScaleFactors({2, 1, 1});
+    add(reference, owner);
+  }
+}
+
+}  // namespace
+
+std::map<std::string, std::string> nativeSeeds() {
+  MemoryFiles files;
+  zynhost::Application host;
+  host.setFileSystem(files);
+
+  std::map<std::string, std::string> seeds;
+  const auto keep = [&](const std::string& name, ZynDbDatabase& drawing) {
+    expect(drawing.saveAs(L"seed") == Plenk::kOk, "a seed can be saved");
+    seeds[name] = files.contents[L"seed"];
+  };
+  // Without the default contents, so that most mutations hit what the seed is about.
+  const auto keepAlone = [&](const std::string& name, const std::function<void(ZynDbDatabase&, ZynDbObjectId)>& fill) {
+    ZynDbDatabase drawing;
+    fill(drawing, addBlock(L"Block", drawing));
+    keep(name, drawing);
+  };
+
+  for (const ZynClass* kind = ZynClass::g_pDesc; kind; kind = kind->next()) {
+    if (!kind->factory() || !kind->isDerivedFrom(ZynDbObject::desc())) continue;
+    auto* object = static_cast<ZynDbObject*>(kind->factory()(nullptr));
+    if (query<IKwDbObject>(object->implementation())) {
+      keepAlone(kind->name(), [&](ZynDbDatabase&, ZynDbObjectId block) { add(object, block); });
+    } else {
+      delete object;
+    }
+  }
+
+  ZynDbDatabase& whole = *zyndbHostApplicationServices()->workingDatabase();
+  keep("new", whole);
+  for (const auto& [name, fill] : {std::pair{"curves", &addCurves},
+                                   {"hatches", &addHatches},
+                                   {"texts", &addTexts},
+                                   {"blocks", &addNestedBlocks}}) {
+    keepAlone(name, fill);
+    fill(whole, whole.currentSpaceId());
+  }
+  keep("whole", whole);
+  return seeds;
+}
+
+}  // namespace fuzz
