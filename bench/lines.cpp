@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <zyndb/transactions.h>
+
 #include "bench/drawing.h"
 #include "bench/floor.h"
 #include "bench/harness.h"
@@ -28,11 +30,22 @@ double walk(int count) {
   return secondsEach(count, [&] { drawing.forEachLine(ZynDb::kOpenForRead, readBothEnds); });
 }
 
+void moveEnd(ZynDbLine& line) { check(line.setEndPoint({0, 20, 0})); }
+
 double edit(int count) {
   const BenchDrawing drawing;
   drawing.appendLines(count);
+  return secondsEach(count, [&] { drawing.forEachLine(ZynDb::kOpenForWrite, moveEnd); });
+}
+
+double editInTransaction(int count) {
+  const BenchDrawing drawing;
+  drawing.appendLines(count);
+  ZynTransactionManager& manager = *zynTransactionManagerPtr();
   return secondsEach(count, [&] {
-    drawing.forEachLine(ZynDb::kOpenForWrite, [](ZynDbLine& line) { check(line.setEndPoint({0, 20, 0})); });
+    manager.startTransaction();
+    drawing.forEachLine(ZynDb::kOpenForWrite, moveEnd);
+    check(manager.endTransaction());
   });
 }
 
@@ -96,6 +109,7 @@ const bool registered[] = {
     compare("lines/append", on(kLineCount, append), 4),
     compare("lines/walk", on(kLineCount, walk), 0.8),
     compare("lines/edit", on(kLineCount, edit), 0),
+    compare("lines/edit in a transaction", on(kLineCount, editInTransaction), 8),
     compare("lines/save", on(kLineCount, save), 8, {"the floor's save", saveFloor}),
     compare("lines/read", on(kLineCount, read), 5, {"the floor's read", readFloor}),
     compare("lines/end", on(kLineCount, end), 0),
@@ -103,6 +117,7 @@ const bool registered[] = {
 
     compareGrowth("append", append),
     compareGrowth("walk", walk),
+    compareGrowth("edit in a transaction", editInTransaction),
     compareGrowth("save", save),
     compareGrowth("read", read),
     compareGrowth("end", end),

@@ -5,6 +5,7 @@
 #include <zyndb/host_services.h>
 #include <zyndb/system_variables.h>
 
+#include "host/binding/system_registry.h"
 #include "host/objects/answers.h"
 #include "host/objects/lists.h"
 #include "host/objects/session.h"
@@ -27,6 +28,7 @@ class AppObject final : public Implements<Component<IKwAppObject>, IKwDocument, 
   HRESULT getServicesHolder(IKwServicesHolder** out) override { return handOut(this, out); }
   HRESULT getServicesProvider(IKwServicesProvider** out) override { return handOut(this, out); }
   HRESULT getHostServices(ZynDbHostApplicationServices** out) override { return answer(&services_, out); }
+  HRESULT getSystemRegistry(ZynDictionary** out) override { return answer(&registry_, out); }
 
   HRESULT getTransactionManager(IKwZynObject** out) override { return handOut(transactionManager_, out); }
 
@@ -49,6 +51,7 @@ class AppObject final : public Implements<Component<IKwAppObject>, IKwDocument, 
 
   Session& session_;
   Services services_;
+  SystemRegistry registry_;
   ZynDbAppSystemVariables systemVariables_;
   Ref<TransactionManager> transactionManager_ = make<TransactionManager>();
   Ref<List<IKwComponentList>> components_ = makeComponent<List<IKwComponentList>>();

@@ -1,7 +1,10 @@
+#include <cstdio>
 #include <span>
+#include <utility>
 
 #include <platform/component/class_factory.h>
 #include <platform/text/paths.h>
+#include <platform/text/unicode.h>
 #include <zyndb/database.h>
 #include <zynhost/application.h>
 
@@ -14,6 +17,10 @@
 
 namespace zynhost {
 namespace {
+
+bool printToStandardOutput(const Job& job) {
+  return std::fputs(zyn::toUtf8(job.text()).c_str(), stdout) != EOF && std::fflush(stdout) == 0;
+}
 
 void addTransactionJobs(JobCenter& jobs, TransactionStack& transactions) {
   jobs.on(kJobStartTransaction, [&transactions](const Job&) {
@@ -34,6 +41,7 @@ struct Application::Parts {
 };
 
 Application::Application() : parts_(std::make_unique<Parts>()) {
+  parts_->jobs.on(kJobPrintText, printToStandardOutput);
   parts_->jobs.on(kJobSaveDrawing, runSaveJob);
   addTransactionJobs(parts_->jobs, parts_->context.session().transactions());
   ZynDbDatabase::CreateObject(nullptr);  // the working drawing, which frees this wrapper when it ends
@@ -51,6 +59,14 @@ bool Application::savePicture(const wchar_t* fileName) const {
 }
 
 void Application::clearPicture() { parts_->context.graphics().clear(); }
+
+void Application::setPrinter(std::function<void(const std::wstring& text)> printer) {
+  if (!printer) return parts_->jobs.on(kJobPrintText, printToStandardOutput);
+  parts_->jobs.on(kJobPrintText, [printer = std::move(printer)](const Job& job) {
+    printer(job.text());
+    return true;
+  });
+}
 
 void Application::addComponent(IUnknown* component) { parts_->context.app().addComponent(component); }
 

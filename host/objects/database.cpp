@@ -19,13 +19,15 @@
 
 namespace zynhost {
 
-void DrawingContents::fields(Archive& archive) { archive(tables, looseObjects, modelSheet, orthoMode, versionText); }
+void DrawingContents::fields(Archive& archive) {
+  archive(tables, namedObjects, looseObjects, modelSheet, orthoMode, versionText);
+}
 
 bool DrawingContents::isSound() const {
   for (std::size_t i = 0; i < tables.size(); ++i) {
     if (!tables[i] || !tables[i]->serves(static_cast<TableId>(i))) return false;
   }
-  return looseObjects && looseObjects->kind() == kindOf(typeid(Container));
+  return namedObjects && looseObjects && looseObjects->kind() == kindOf(typeid(Container));
 }
 
 Database::Database() : session_(Session::current()) {
@@ -34,6 +36,7 @@ Database::Database() : session_(Session::current()) {
     for (std::size_t i = 0; i < contents_.tables.size(); ++i) {
       contents_.tables[i] = Part<Table>(Table::makeFor(static_cast<TableId>(i)));
     }
+    contents_.namedObjects = Part<Dictionary>(make<Dictionary>());
     contents_.looseObjects = Part<Container>(make<Container>());
   });
   if (session_) session_->addDrawing(*this);

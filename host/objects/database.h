@@ -12,6 +12,7 @@
 
 #include "host/objects/answers.h"
 #include "host/objects/container.h"
+#include "host/objects/dictionary.h"
 #include "host/objects/object.h"
 #include "host/tables/table.h"
 
@@ -29,6 +30,7 @@ struct DrawingContents {
   bool isSound() const;
 
   std::array<Part<Table>, kDrawingTableCount> tables;
+  Part<Dictionary> namedObjects;
   /// What has been added to the drawing and fits no other container.
   Part<Container> looseObjects;
   Link<Sheet> modelSheet;
@@ -82,6 +84,7 @@ class Database final
   HRESULT layerTable(IKwDbContainer** out) override { return handOut(table(TableId::kLayers), out); }
   HRESULT linetypeTable(IKwDbContainer** out) override { return handOut(table(TableId::kLinetypes), out); }
   HRESULT sheetTable(IKwDbContainer** out) override { return handOut(table(TableId::kSheets), out); }
+  HRESULT namedObjectsDictionary(IKwDbContainer** out) override { return handOut(contents_.namedObjects, out); }
   HRESULT regAppTable(IKwDbContainer** out) override { return handOut(table(TableId::kApplications), out); }
   HRESULT textStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kTextStyles), out); }
   HRESULT dimStyleTable(IKwDbContainer** out) override { return handOut(table(TableId::kDimStyles), out); }

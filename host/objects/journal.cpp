@@ -105,8 +105,9 @@ void Journal::undo(const Entry& entry) {
 void Journal::undoChange(const Entry& entry, Object& object) {
   images_.apply(entry.image, object);
   if (entry.earlierHandle != 0) Tree::setHandle(object, entry.earlierHandle);
-  // An object whose adding has been undone stays erased.
-  if (object.holder() || object.hasState(kObjFlagNewUncommitted)) Tree::restoreAlive(object, entry.wasAlive);
+  // An object whose adding has been undone stays erased, and nobody's.
+  const bool hasPlace = object.holder() || object.hasState(kObjFlagNewUncommitted);
+  hasPlace ? Tree::restoreAlive(object, entry.wasAlive) : Tree::forgetNamedOwner(object);
 }
 
 void Journal::undoMove(const Entry& entry, Object& object) {

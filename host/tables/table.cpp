@@ -19,11 +19,6 @@ KindIndex kindOfTable(TableId id) { return findKind(kTableKinds.at(static_cast<s
 
 }  // namespace
 
-void Record::fields(Archive& archive) {
-  Container::fields(archive);
-  archive(name_);
-}
-
 HRESULT Record::QueryInterface(const GUID& iid, void** out) {
   if (iid != IKwDbContainer::kIid || homeTable() == TableId::kBlocks) return ImplementsShared::QueryInterface(iid, out);
   *out = nullptr;

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include <platform/interfaces/named_data.h>
 #include <platform/interfaces/tables.h>
 
 #include "host/objects/answers.h"
 #include "host/objects/container.h"
+#include "host/objects/named.h"
 
 namespace zynhost {
 
@@ -40,25 +40,17 @@ inline constexpr auto kDrawingTableCount = static_cast<std::size_t>(TableId::kCo
 
 /// A named entry of a table. Blocks hold items, so every record can; the others accept none, and do not answer
 /// `IKwDbContainer`.
-class Record : public ImplementsShared<Implements<Container, IKwNamedObject>, IKwDbRecord> {
+class Record : public ImplementsShared<Named<Container>, IKwDbRecord> {
  public:
-  void fields(Archive& archive) override;
-
   /// The table in which a drawing keeps such a record.
   virtual TableId homeTable() const = 0;
-  const std::wstring& name() const { return name_; }
-  HRESULT rename(const wchar_t* name) { return change(name_, name); }
 
   HRESULT QueryInterface(const GUID& iid, void** out) override;
-  HRESULT getName(BSTR* out) override { return answer(name_, out); }
+  HRESULT getName(BSTR* out) override { return Named::getName(out); }
   HRESULT setName(BSTR name) override { return rename(name); }
-  HRESULT setEntryName(const wchar_t* name) override { return rename(name); }
 
  protected:
   bool accepts(Object&) const override { return false; }
-
- private:
-  std::wstring name_;
 };
 
 /// A container of the records that have it as their home.

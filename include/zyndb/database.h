@@ -10,6 +10,7 @@ class ZynDbBlockTable;
 class ZynDbBomStyleTable;
 class ZynDbCutsStyleTable;
 class ZynDbDatabaseReactor;
+class ZynDbDictionary;
 class ZynDbDatumStyleTable;
 class ZynDbDimStyleTable;
 class ZynDbGeoTolStyleTable;
@@ -88,6 +89,9 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   Plenk::ErrorStatus getSymbolTable(ZynDbRegAppTable*& table, ZynDb::OpenMode mode);
   Plenk::ErrorStatus getSymbolTable(ZynDbPaperTable*& table, ZynDb::OpenMode mode);
 
+  /// The dictionary in which extensions keep their own objects. Any mode but writing opens it for reading.
+  Plenk::ErrorStatus getNamedObjectsDictionary(ZynDbDictionary*& dictionary, ZynDb::OpenMode mode);
+
   // Ids of fixed objects; null where the drawing has none.
 
   ZynDbObjectId blockTableId() const;
@@ -97,6 +101,7 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   ZynDbObjectId UCSTableId() const;
   ZynDbObjectId regAppTableId() const;
   ZynDbObjectId dimStyleTableId() const;
+  ZynDbObjectId namedObjectsDictionaryId() const;
   ZynDbObjectId layerZero() const;
   ZynDbObjectId continuousLinetype() const;
   ZynDbObjectId byLayerLinetype() const;

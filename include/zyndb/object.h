@@ -44,8 +44,11 @@ class ZYN_API ZynDbObject : public ZynGiDrawable {
   /// The extension data of one application, or of all for a null name; null when there is none. The caller frees the
   /// list with `zynutRelRb`.
   virtual resbuf* xData(const wchar_t* appName = nullptr) const;
-  /// Replaces the data of each application that the list names, and leaves the others'. The list stays the caller's,
-  /// and the object need not be open. `kNotAvailable` when the data could not be stored.
+  /// Replaces the data of each application that the list names, and leaves the others'. An application's data follows
+  /// its name, which has the code 1001 and compares without regard to case; a name alone removes the data. The list
+  /// stays the caller's, and the object need not be open. Values are kept as in a `ZynDbXrecord`, so an entity name
+  /// means nothing after a file. `kNotAvailable`, with nothing changed, for a list that does not begin with an
+  /// application's name or cannot be stored.
   virtual Plenk::ErrorStatus setXData(const resbuf* list);
   /// Checks for write access and leaves the extension data as it is.
   Plenk::ErrorStatus xDataTransformBy(const ZynGeMatrix3d& matrix);

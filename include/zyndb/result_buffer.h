@@ -27,6 +27,10 @@ ZYN_API int zynutRelRb(resbuf* list);
 /// length, and when memory runs out.
 ZYN_API resbuf* zynutBuildList(int code, ...);
 
+/// Prints through the host, and nothing on a thread without one. `%s` and `%c` take wide arguments. Raises
+/// `E_INVALIDARG` for a null format, and `E_FAIL` for one that is malformed or holds `%n`.
+ZYN_API int zynutPrintf(const wchar_t* format, ...);
+
 /// The point at `distance` from `point`, at its height, in the direction `angle` (radians from the x axis). `result`
 /// may be `point` itself.
 ZYN_API void zynutPolar(const double point[3], double angle, double distance, double result[3]);

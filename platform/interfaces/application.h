@@ -5,6 +5,7 @@
 #include <platform/interfaces/collections.h>
 
 class ZynDbHostApplicationServices;
+class ZynDictionary;
 struct IKwHostDatabase;
 
 struct IKwDocument : IUnknown {
@@ -16,8 +17,9 @@ struct IKwDocument : IUnknown {
 struct IKwServicesProvider : IUnknown {
   static constexpr GUID kIid = "A2D50F79-C4E6-4831-97AB-4E0C18F6B3D2"_guid;
 
-  /// The object stays the host's.
+  /// Both objects stay the host's.
   virtual HRESULT getHostServices(ZynDbHostApplicationServices** out) = 0;
+  virtual HRESULT getSystemRegistry(ZynDictionary** out) = 0;
 };
 
 struct IKwServicesHolder : IUnknown {

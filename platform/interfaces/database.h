@@ -58,6 +58,7 @@ struct IKwDatabase : IUnknown {
   virtual HRESULT layerTable(IKwDbContainer** out) = 0;
   virtual HRESULT linetypeTable(IKwDbContainer** out) = 0;
   virtual HRESULT sheetTable(IKwDbContainer** out) = 0;
+  virtual HRESULT namedObjectsDictionary(IKwDbContainer** out) = 0;
   virtual HRESULT regAppTable(IKwDbContainer** out) = 0;
   /// The current item of a style table is the current style.
   virtual HRESULT textStyleTable(IKwDbContainer** out) = 0;

@@ -13,3 +13,11 @@ struct IKwXDataHolder : IUnknown {
   virtual HRESULT get(BSTR applicationName, resbuf** out) = 0;
   virtual HRESULT set(const resbuf* list) = 0;
 };
+
+struct IKwDbXrecord : IUnknown {
+  static constexpr GUID kIid = "522D7F8F-2BB9-4EA8-B16F-6ADC4FAB4D88"_guid;
+
+  /// The list is the caller's.
+  virtual HRESULT getChain(resbuf** out) = 0;
+  virtual HRESULT setChain(const resbuf* list) = 0;
+};

@@ -9,6 +9,7 @@
 #include <platform/interfaces/ucs.h>
 #include <platform/runtime/host_context.h>
 #include <zyndb/database.h>
+#include <zyndb/dictionary.h>
 #include <zyndb/host_services.h>
 
 #include "src/core/access.h"
@@ -65,6 +66,21 @@ ZynDbDatabase::ZynDbDatabase(bool buildDefaultContents, bool aside) : ZynDbDatab
   if (buildDefaultContents) drawingOf(*this).call(&IKwDatabase::buildDefaultContents);
   ZynDbHostApplicationServices* services = zyndbHostApplicationServices();
   if (!aside && services) services->setWorkingDatabase(this);
+}
+
+Plenk::ErrorStatus ZynDbDatabase::getNamedObjectsDictionary(ZynDbDictionary*& dictionary, ZynDb::OpenMode mode) {
+  if (!implementation()) return Plenk::kNotAvailable;
+  const auto found = query<IKwZynObject>(drawingOf(*this).object(&IKwDatabase::namedObjectsDictionary));
+  if (!found) return Plenk::kNotApplicable;
+  dictionary = wrapperOf<ZynDbDictionary>(found);
+  if (const auto core = query<IKwDbObject>(found)) {
+    recordOpenMode(*core, mode == ZynDb::kOpenForWrite ? mode : ZynDb::kOpenForRead);
+  }
+  return Plenk::kOk;
+}
+
+ZynDbObjectId ZynDbDatabase::namedObjectsDictionaryId() const {
+  return drawingOf(*this).id(&IKwDatabase::namedObjectsDictionary);
 }
 
 ZynDbObjectId ZynDbDatabase::layerZero() const {

@@ -3,6 +3,7 @@
 #include <zyndb/database.h>
 #include <zyndb/host_services.h>
 #include <zyndb/line.h>
+#include <zyndb/registry.h>
 #include <zyndb/system_variables.h>
 
 #include "src/core/host.h"
@@ -41,6 +42,8 @@ ZynDbHostApplicationServices* ZynDbHostApplicationServices::zynInternalServices(
 ZynDbHostApplicationServices* zyndbHostApplicationServices() {
   return fetchValue(servicesProvider(), &IKwServicesProvider::getHostServices);
 }
+
+ZynDictionary* zynSysRegistry() { return fetchValue(servicesProvider(), &IKwServicesProvider::getSystemRegistry); }
 
 Plenk::ErrorStatus zyndbSetHostApplicationServices(ZynDbHostApplicationServices*) { return Plenk::kNotImplemented; }
 

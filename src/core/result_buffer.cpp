@@ -3,9 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include <platform/geometry/polar.h>
+#include <platform/text/format.h>
 #include <zyndb/result_buffer.h>
+
+#include "src/core/host.h"
 
 namespace {
 
@@ -76,6 +80,21 @@ resbuf* zynutBuildList(int code, ...) {
   resbuf* list = buildList(code, arguments);
   va_end(arguments);
   return list;
+}
+
+int zynutPrintf(const wchar_t* format, ...) {
+  if (!format) throw ZynException(E_INVALIDARG);
+  std::va_list arguments;
+  va_start(arguments, format);
+  const std::optional<std::wstring> text = zyn::formatWide(format, arguments);
+  va_end(arguments);
+  if (!text) throw ZynException(E_FAIL);
+
+  if (const HostJob job(kJobPrintText); job) {
+    job->SetText(Bstr(*text).get());
+    job->Run();
+  }
+  return kResultNormal;
 }
 
 void zynutPolar(const double point[3], double angle, double distance, double result[3]) {

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include <zyndb/bom_style_table.h>
+#include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>
+#include <zyndb/extension_record.h>
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
@@ -12,6 +14,7 @@
 #include <zyndb/linetype_table.h>
 #include <zyndb/point.h>
 #include <zyndb/reg_app_table.h>
+#include <zyndb/registry.h>
 #include <zyndb/system_variables.h>
 #include <zyndb/text_style_table.h>
 #include <zyndb/transactions.h>
@@ -39,6 +42,9 @@ ZynGePoint3d point;
 ZynDbObjectId id;
 ZynDbExtents extents;
 wchar_t* text = nullptr;
+ZynDbObject* entry = nullptr;
+ZynDbDictionary* dictionary = nullptr;
+resbuf* chain = nullptr;
 ZynDbRegAppTableRecord* application = nullptr;
 
 const Fallback kFallbacks[] = {
@@ -74,6 +80,14 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbDatabase, readDwgFile(L"x")), 335, 2},
     {ASK(ZynDbDatabase, loadLineTypeFile(L"x", L"x")), 335, 335},
     {ASK(ZynDbDatabase, insert(id, L"x", nullptr)), 335, 335},
+
+    {ASK(ZynDbDatabase, getNamedObjectsDictionary(dictionary, kOpenForRead)), 335, 2},
+    {ASK(ZynDbDictionary, getAt(L"A", entry, kOpenForRead)), 335, 22},
+    {ASK(ZynDbDictionary, remove(L"A")), kThrows, 22},
+    {ASK(ZynDbDictionary, setAt(L"A", nullptr, id)), kThrows, 335},
+    {ASK(ZynDbDictionary, newIterator() != nullptr), false, false},
+    {ASK(ZynDbXrecord, rbChain(&chain)), 335, 335},
+    {ASK(ZynDbXrecord, setFromRbChain({})), 335, 335},
 
     {ASK(ZynDbZynTransactionManager, startTransaction() != nullptr), false, false},
     {ASK(ZynDbZynTransactionManager, endTransaction()), 0, 0},
@@ -122,6 +136,7 @@ TEST(Fallback, EveryClassAnswersWithoutItsInterface) {
 TEST(Fallback, AThreadWithoutAHostHasNoServices) {
   EXPECT_EQ(zyndbHostApplicationServices(), nullptr);
   EXPECT_EQ(zynTransactionManagerPtr(), nullptr);
+  EXPECT_EQ(zynSysRegistry(), nullptr);
   EXPECT_EQ(ZynDbAppSystemVariables().setOsmode(1), Plenk::kNotAvailable);
   EXPECT_EQ(ZynDbLine({0, 0, 0}, {1, 1, 1}).implementation(), nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ class ZYN_API Application {
   /// False when the file cannot be written.
   bool savePicture(const wchar_t* fileName) const;
   void clearPicture();
+
+  /// Takes the texts of `zynutPrintf`. Without a printer they go to standard output, as UTF-8.
+  void setPrinter(std::function<void(const std::wstring& text)> printer);
 
   /// Adds to the components among which the library looks for a service. A reference is taken.
   void addComponent(IUnknown* component);
