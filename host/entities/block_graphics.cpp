@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 namespace zynhost {
 namespace {

@@ -10,7 +10,8 @@ class ZynDbAttribute;
 /// block" or lies on layer "0" looks like the reference. The block's attribute definitions are not shown; the
 /// reference's attributes are.
 ///
-/// Blocks may be nested to any depth. Of blocks that contain themselves or each other, each is shown once.
+/// Blocks may be nested to any depth. Of blocks that contain themselves or each other, each is shown once. The
+/// bundled host ends the graphics of one reference, and with them its extents, after about two million entities.
 class ZYN_API ZynDbBlockReference : public ZynDbEntity {
  public:
   ZYN_DECLARE_CLASS(ZynDbBlockReference)

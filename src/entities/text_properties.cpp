@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include <platform/interfaces/text.h>
 #include <platform/interfaces/text_style.h>

@@ -7,6 +7,11 @@
 #include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>
 #include <zyndb/extension_record.h>
+#include <zyndb/attribute.h>
+#include <zyndb/block_reference.h>
+#include <zyndb/bom_style_table.h>
+#include <zyndb/curve_text.h>
+#include <zyndb/dim_style_table.h>
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
@@ -16,6 +21,7 @@
 #include <zyndb/reg_app_table.h>
 #include <zyndb/registry.h>
 #include <zyndb/system_variables.h>
+#include <zyndb/text.h>
 #include <zyndb/text_style_table.h>
 #include <zyndb/transactions.h>
 
@@ -71,6 +77,25 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbHatch, patternScale()), 1, 1},
     {ASK(ZynDbHatch, patternAngle()), 0, 0},
     {ASK(ZynDbHatch, evaluateHatch(true)), 3, 3},
+
+    {ASK(ZynDbText, textString() != nullptr), false, false},
+    {ASK(ZynDbText, setWidthFactor(1)), kThrows, 335},
+    {ASK(ZynDbText, setTextStyle(id)), kThrows, 2},
+    {ASK(ZynDbText, setTxtMode(ZynDb::kTextAtLeft, ZynDb::kTextAtTop)), kThrows, 1},
+    {ASK(ZynDbMText, text() != nullptr), false, false},
+    {ASK(ZynDbMText, lineSpacingStyle()), 1, 1},
+    {ASK(ZynDbMText, backgroundFillOn()), false, false},
+    {ASK(ZynDbMText, explodeToOwnerSpace()), kThrows, 335},
+    {ASK(ZynDbCurveText, setTextHeight(1)), kThrows, 2},
+    {ASK(ZynDbCurveText, setReverseChar(true)), kThrows, 335},
+    {ASK(ZynDbAttribute, setTextString_RealTime(L"")), 335, 335},
+    {ASK(ZynDbAttribute, lockPositionInBlock()), true, true},
+    {ASK(ZynDbAttribute, setLockPositionInBlock(true)), kThrows, 1},
+    {ASK(ZynDbAttributeDefinition, lockPositionInBlock()), true, true},
+    {ASK(ZynDbBlockReference, scaleFactors().y), 1, 1},
+    {ASK(ZynDbBlockReference, setRotation(1)), kThrows, 2},
+    {ASK(ZynDbBlockReference, attributeIterator_RealTime() != nullptr), false, false},
+    {ASK(ZynDbMInsertBlock, explodeToOwnerSpace()), kThrows, 335},
 
     {ASK(ZynDbDatabase, setOrthomode(true)), 335, 335},
     {ASK(ZynDbDatabase, saveAs(L"x", false, ZynDb::kJvrCurrent)), 2, 2},

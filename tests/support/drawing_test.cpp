@@ -37,6 +37,13 @@ std::vector<ZynDbObjectId> entitiesOf(ZynDbObjectId block) {
   return ids;
 }
 
+ZynGeMatrix3d scalingBy(double x, double y) {
+  ZynGeMatrix3d matrix;
+  matrix(0, 0) = x;
+  matrix(1, 1) = y;
+  return matrix;
+}
+
 ::testing::AssertionResult isNear(const ZynGePoint3d& actual, const ZynGePoint3d& expected, double tolerance) {
   if (actual.distanceTo(expected) <= tolerance) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual << " is not " << expected;

@@ -48,6 +48,9 @@ HRESULT thrownBy(Action action) {
   return S_OK;
 }
 
+/// About the origin, by a factor of its own along each axis of the plane.
+ZynGeMatrix3d scalingBy(double x, double y);
+
 ::testing::AssertionResult isNear(const ZynGePoint3d& actual, const ZynGePoint3d& expected, double tolerance = 1e-6);
 ::testing::AssertionResult hasExtents(const ZynDbEntity& entity, const ZynGePoint3d& min, const ZynGePoint3d& max,
                                       double tolerance = 1e-6);
