@@ -38,6 +38,16 @@ HRESULT Line::setCurveGeometry(IKwDbCurve* geometry) {
   return source ? setEnds(source->start_, source->end_) : E_INVALIDARG;
 }
 
+HRESULT Line::splitAtPoint(IKwGePoint3d* point, IKwDbCurve** first, IKwDbCurve** second, long* count) {
+  const geo::Vec3 cut = pointAt(closestParam(valueOf(point)));
+  const auto part = [](geo::Vec3 start, geo::Vec3 end) {
+    return geo::distance(start, end) >= geo::kRoundingNoise ? lineBetween(start, end) : nullptr;
+  };
+  handOut(part(start_, cut), first);
+  handOut(part(cut, end_), second);
+  return answer((*first ? 1 : 0) + (*second ? 1 : 0), count);
+}
+
 Ref<Curve> Line::derived(const geo::CurvePtr& shape) const {
   if (!shape) return nullptr;
   const geo::Segment own(start_.xy(), end_.xy());

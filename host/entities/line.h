@@ -18,6 +18,7 @@ class Line final : public Implements<Curve, IKwDbLine> {
   std::vector<geo::Vec3> grips() const override { return {start_, pointAt(0.5), end_}; }
 
   HRESULT setCurveGeometry(IKwDbCurve* geometry) override;
+  HRESULT splitAtPoint(IKwGePoint3d* point, IKwDbCurve** first, IKwDbCurve** second, long* count) override;
 
   HRESULT getStartXYZ(double* x, double* y, double* z) override { return answer(start_, x, y, z); }
   HRESULT setStartXYZ(double x, double y, double z) override { return change(start_, {x, y, z}); }

@@ -3,23 +3,27 @@
 #include <functional>
 #include <optional>
 
-#include <zyndb/bom_style_table.h>
-#include <zyndb/dictionary.h>
-#include <zyndb/dim_style_table.h>
-#include <zyndb/extension_record.h>
+#include <zyndb/arc.h>
 #include <zyndb/attribute.h>
 #include <zyndb/block_reference.h>
 #include <zyndb/bom_style_table.h>
+#include <zyndb/circle.h>
 #include <zyndb/curve_text.h>
+#include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>
+#include <zyndb/ellipse.h>
+#include <zyndb/extension_record.h>
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 #include <zyndb/linetype_table.h>
 #include <zyndb/point.h>
+#include <zyndb/polyline.h>
+#include <zyndb/ray.h>
 #include <zyndb/reg_app_table.h>
 #include <zyndb/registry.h>
+#include <zyndb/spline.h>
 #include <zyndb/system_variables.h>
 #include <zyndb/text.h>
 #include <zyndb/text_style_table.h>
@@ -68,6 +72,24 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbLine, visibility()), 1, 1},
     {ASK(ZynDbLine, lineWeight()), -1, 0},
     {ASK(ZynDbLine, draw()), 335, 335},
+    {ASK(ZynDbLine, highlight()), 335, 335},
+    {ASK(ZynDbLine, transformBy({})), kThrows, 0},
+
+    {ASK(ZynDbArc, getStartParam(number)), 335, 2},
+    {ASK(ZynDbArc, getPointAtDist(0, point)), 335, 2},
+    {ASK(ZynDbArc, setStartAngle(1)), kThrows, 335},
+    {ASK(ZynDbArc, endAngle()), 0, 0},
+    {ASK(ZynDbCircle, getStartParam(number)), 0, 0},
+    {ASK(ZynDbCircle, getEndPoint(point)), 335, 2},
+    {ASK(ZynDbEllipse, radiusRatio()), 0, 0},
+    {ASK(ZynDbEllipse, getDistAtPoint(point, number)), 335, 2},
+    {ASK(ZynDbSpline, degree()), 0, 0},
+    {ASK(ZynDbSpline, weightAt(0)), 1, 1},
+    {ASK(ZynDbSpline, getControlPointAt(0, point)), 335, 335},
+    {ASK(ZynDbPolyline, getEndParam(number)), 335, 335},
+    {ASK(ZynDbPolyline, getBulgeAt(0, number)), 335, 335},
+    {ASK(ZynDbPolyline, isOnlyLines()), 0, 0},
+    {ASK(ZynDbRay, unitDir().x), 1, 1},
 
     {ASK(ZynDbPoint, setPosition(point)), kThrows, 335},
     {ASK(ZynDbHatch, setElevation(1)), 335, 335},
