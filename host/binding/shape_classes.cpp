@@ -1,12 +1,15 @@
+#include <zyndb/elevation.h>
 #include <zyndb/hatch.h>
 #include <zyndb/plain_entities.h>
 #include <zyndb/point.h>
 
 #include "host/binding/classes.h"
+#include "host/binding/elevation.h"
 #include "host/entities/hatch.h"
 #include "host/entities/point.h"
 #include "host/entities/solid.h"
 #include "host/objects/lists.h"
+#include "host/objects/wrapper_record.h"
 
 namespace zynhost {
 namespace {
@@ -21,11 +24,13 @@ class Shapeless final : public Entity {
 
 void addShapeClasses(Classes& classes) {
   classes.addValue<AppendableList<IKwGeObjectCollection>>(GeometryIndex::kObjectCollection);
+  classes.addValue<IdStreamer>(ClassIndex::kIdStreamer);
 
   classes.add<Point, ZynDbPoint>(ClassIndex::kPoint);
   classes.add<Hatch, ZynDbHatch>(ClassIndex::kHatch);
   classes.add<Solid, ZynDbSolid>(ClassIndex::kSolid);
   classes.addFurther<Solid, ZynDbHatch>("SolidHatch");
+  classes.add<Elevation, ZynDbDimElevation>(ClassIndex::kElevation);
 
   classes.add<Shapeless, ZynDb3DPolyline>(ClassIndex::kPolyline3d);
   classes.add<Shapeless, ZynDbHelix>(ClassIndex::kHelix);

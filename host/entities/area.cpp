@@ -6,7 +6,7 @@
 #include "host/entities/curve.h"
 #include "host/entities/stored_loop.h"
 #include "host/objects/lists.h"
-#include "host/objects/values.h"
+#include "host/objects/point_list.h"
 
 namespace zynhost {
 
@@ -88,10 +88,6 @@ HRESULT Area::addPickPoint(IKwGePoint3d* point) {
   return S_OK;
 }
 
-HRESULT Area::getPickPointList(IKwPickPointList** out) {
-  const auto list = makeComponent<List<IKwPickPointList>>();
-  for (const geo::Vec3 point : pickPoints_) list->add(makeComponent<PointValue>(point).get());
-  return handOut(list, out);
-}
+HRESULT Area::getPickPointList(IKwGePointList** out) { return answer(pickPoints_, out); }
 
 }  // namespace zynhost

@@ -37,7 +37,7 @@ class Area : public ImplementsShared<Entity, IKwDbArea> {
   HRESULT getPickPoint(IKwGePoint3d** out) override { return pickPoint_ ? answer(*pickPoint_, out) : S_FALSE; }
   HRESULT setPickPoint(IKwGePoint3d* point) override { return change(pickPoint_, valueOf(point)); }
   HRESULT addPickPoint(IKwGePoint3d* point) override;
-  HRESULT getPickPointList(IKwPickPointList** out) override;
+  HRESULT getPickPointList(IKwGePointList** out) override;
 
  protected:
   /// None when one of the objects is no curve, or has no bounds.

@@ -25,6 +25,8 @@ class AttribData final : public Component<IKwAttribData> {
   HRESULT setWeightMode(long mode) override { return set(&Properties::weightMode, mode); }
   HRESULT setLinetypeScaleValue(float scale) override { return set(&Properties::linetypeScale, scale); }
   HRESULT copyFrom(IKwAttribData* source) override;
+  /// Pens are worked out at every drawing, so there is no state to keep.
+  HRESULT setState(long) override { return S_FALSE; }
 
  private:
   const Properties& properties() const { return entity_ ? entity_->properties() : own_; }

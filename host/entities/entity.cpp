@@ -100,7 +100,7 @@ bool Entity::isShown(const Nesting* outer) const {
 gfx::DisplayList Entity::graphics(const Nesting* outer) const {
   const Nesting here{*this, outer};
   gfx::DisplayList list(penOf(here));
-  if (kept_ && kept_->shownInstead) {
+  if (showsOthersInstead()) {
     for (const Ref<Entity>& entity : *kept_->shownInstead) {
       if (entity->isShown(&here)) list.append(entity->graphics(&here));
     }
@@ -111,11 +111,13 @@ gfx::DisplayList Entity::graphics(const Nesting* outer) const {
 }
 
 std::vector<Ref<Entity>> Entity::pieces() const {
-  if (!kept_ || !kept_->shownInstead) return piecesOf(graphics(), *this);
+  if (!showsOthersInstead()) return piecesOf(graphics(), *this);
   std::vector<Ref<Entity>> copies;
   for (const Ref<Entity>& entity : *kept_->shownInstead) copies.push_back(cloneOf(*entity));
   return copies;
 }
+
+bool Entity::showsOthersInstead() const { return kept_ && kept_->shownInstead; }
 
 void Entity::showInstead(Ref<Entity> entity) {
   if (!kept().shownInstead) resetGraphics();

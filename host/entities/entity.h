@@ -38,7 +38,7 @@ class Entity : public Implements<Object, IKwDbEntity, IKwDrawable> {
   void fields(Archive& archive) override;
 
   const Properties& properties() const { return properties_; }
-  HRESULT setProperties(Properties properties);
+  virtual HRESULT setProperties(Properties properties);
   /// Whether it belongs in the picture: it is not erased or invisible, and its layer is neither off nor frozen.
   bool isShown(const Nesting* outer = nullptr) const;
   /// What it looks like now. What says "by block", or lies on layer "0", looks like the entities around it.
@@ -53,6 +53,7 @@ class Entity : public Implements<Object, IKwDbEntity, IKwDrawable> {
 
   /// Adds to the entities that are shown in place of the described shape, until `updateGraphics`.
   void showInstead(Ref<Entity> entity);
+  bool showsOthersInstead() const;
 
   HRESULT canBeTransformed(VARIANT_BOOL* out) override { return answer(true, out); }
 

@@ -68,6 +68,7 @@ class Object : public Implements<Component<IKwZynObject>, IKwDbObject> {
   Ref<Object> cloned();
   /// The attached wrapper, made if there is none.
   ZynObject* wrapper();
+  ZynObject* attachedWrapper() const { return wrapperIsAttached_ ? wrapper_ : nullptr; }
   /// Where a kind of object serves several wrapper classes, chooses one by its name.
   void wrapAs(std::string_view className);
 

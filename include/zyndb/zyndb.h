@@ -19,6 +19,7 @@
 #include <zyndb/dim_style_table.h>
 #include <zyndb/dim_variables.h>
 #include <zyndb/drawable.h>
+#include <zyndb/elevation.h>
 #include <zyndb/ellipse.h>
 #include <zyndb/entity.h>
 #include <zyndb/entity_names.h>

@@ -7,6 +7,7 @@
 #include <platform/interfaces/collections.h>
 
 struct IKwGePoint3d;
+struct IKwGePointList;
 struct IKwGeVector3d;
 
 /// Geometry objects of any kind, in the order of their insertion.
@@ -14,10 +15,6 @@ struct IKwGeObjectCollection : IKwListOf<IUnknown> {
   static constexpr GUID kIid = "475BCDCB-868E-424A-963E-78F753F114DC"_guid;
 
   virtual HRESULT append(IUnknown* object, int reserved) = 0;
-};
-
-struct IKwPickPointList : IKwListOf<IKwGePoint3d> {
-  static constexpr GUID kIid = "A7394E15-C08B-4D2F-86E1-5B4F72D9C3A0"_guid;
 };
 
 /// What a pattern hatch and a solid fill share: the area within some loops.
@@ -45,7 +42,7 @@ struct IKwDbArea : IUnknown {
   virtual HRESULT getPickPoint(IKwGePoint3d** out) = 0;
   virtual HRESULT setPickPoint(IKwGePoint3d* point) = 0;
   virtual HRESULT addPickPoint(IKwGePoint3d* point) = 0;
-  virtual HRESULT getPickPointList(IKwPickPointList** out) = 0;
+  virtual HRESULT getPickPointList(IKwGePointList** out) = 0;
 };
 
 struct IKwDbHatch : virtual IKwDbArea {

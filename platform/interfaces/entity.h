@@ -32,6 +32,9 @@ enum WeightMode : long {
   kWeightModeLast = 6,
 };
 
+/// The state that an entity's attribute data is given when its wrapper has built the graphics anew.
+inline constexpr long kAttribStateRedrawn = 2;
+
 /// An entity's layer, linetype, colour and line weight. Its colour word has red in the low byte, and widths are in
 /// millimetres. The data that an entity hands out is live: what is set there is set on the entity.
 struct IKwAttribData : IUnknown {
@@ -52,6 +55,7 @@ struct IKwAttribData : IUnknown {
   virtual HRESULT setWeightMode(long mode) = 0;
   virtual HRESULT setLinetypeScaleValue(float scale) = 0;
   virtual HRESULT copyFrom(IKwAttribData* source) = 0;
+  virtual HRESULT setState(long state) = 0;
 };
 
 struct IKwGripPoint : IUnknown {

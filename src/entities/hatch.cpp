@@ -4,6 +4,7 @@
 
 #include <platform/interfaces/areas.h>
 #include <platform/interfaces/curves.h>
+#include <platform/interfaces/point_list.h>
 #include <zyndb/hatch.h>
 
 #include "src/core/access.h"

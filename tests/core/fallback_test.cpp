@@ -13,6 +13,7 @@
 #include <zyndb/dim_style_table.h>
 #include <zyndb/ellipse.h>
 #include <zyndb/extension_record.h>
+#include <zyndb/elevation.h>
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
@@ -99,6 +100,8 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbHatch, patternScale()), 1, 1},
     {ASK(ZynDbHatch, patternAngle()), 0, 0},
     {ASK(ZynDbHatch, evaluateHatch(true)), 3, 3},
+    {ASK(ZynDbDimElevation, GetPaperScale()), 1, 1},
+    {ASK(ZynDbDimElevation, updateData()), 335, 335},
 
     {ASK(ZynDbText, textString() != nullptr), false, false},
     {ASK(ZynDbText, setWidthFactor(1)), kThrows, 335},

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <zyndb/arc.h>
+#include <zyndb/circle.h>
+#include <zyndb/ellipse.h>
 #include <zyndb/hatch.h>
 #include <zyndb/line.h>
 #include <zyndb/plain_entities.h>
 #include <zyndb/point.h>
+#include <zyndb/polyline.h>
+#include <zyndb/spline.h>
 #include <zynhost/file_system.h>
 
 #include "tests/support/drawing_test.h"
@@ -178,6 +183,32 @@ TEST_F(HatchTest, KeepsEverythingThroughAFile) {
   points.append(picked);
   read.GetPickPts(points);
   EXPECT_EQ(std::vector(points.begin(), points.end()), (std::vector<ZynGePoint3d>{{1, 2, 3}, {4, 5, 6}}));
+}
+
+TEST_F(HatchTest, KeepsLoopsOfEveryKindOfCurveExactly) {
+  auto* rounded = new ZynDbPolyline;
+  for (const ZynGePoint2d corner : {ZynGePoint2d(0, 0), {80, 0}, {80, 40}, {0, 40}}) {
+    rounded->addVertexAt(rounded->numVerts(), corner, corner.x == 80 && corner.y == 0 ? 0.5 : 0);
+  }
+  rounded->setClosed(1);
+  const ZynArray<ZynDbObjectId> loops[] = {
+      {append(rounded)},
+      {append(new ZynDbCircle({15, 20, 0}, {0, 0, 1}, 8))},
+      {append(new ZynDbEllipse({40, 20, 0}, {0, 0, 1}, {5, 10, 0}, 0.5))},
+      {append(new ZynDbArc({68, 20, 0}, 10, 0, kPi)), append(new ZynDbSpline({{58, 20, 0}, {66, 9, 0}, {78, 20, 0}}))},
+  };
+  for (const int solid : {0, 1}) {
+    auto* hatch = new ZynDbHatch(nullptr, solid);
+    for (const auto& loop : loops) EXPECT_EQ(hatch->appendLoop(0, loop), kOk);
+    hatch->setPattern(ZynDbHatch::kStandardPattern, L"SECTION");
+    hatch->evaluateHatch(true);
+    hatch->transformBy(ZynGeMatrix3d::translation({0, 50.0 * solid, 0}));
+    EXPECT_TRUE(hasExtents(*hatch, {0, 50.0 * solid, 0}, {90, 40 + 50.0 * solid, 0}));
+    append(hatch);
+  }
+  const std::string before = picture();
+  saveAndReadBack();
+  EXPECT_EQ(picture(), before);
 }
 
 TEST_F(HatchTest, ASolidFillStaysAHatchWithoutAPattern) {
