@@ -35,7 +35,9 @@ class DictionaryTest : public DrawingTest {
 TEST_F(DictionaryTest, EntriesAreFoundByNameAndIdAlsoAfterReading) {
   const ZynDbObjectId inner = put(L"Inner", new ZynDbDictionary);
   const ZynDbObjectId record = put(L"Größe", new ZynDbXrecord, open<ZynDbDictionary>(inner, kOpenForWrite));
-  const ZynDbObjectId proxy = put(L"Without a name of its own", new ZynDbProxyObject);
+  auto* maker = new ZynDbProxyObject;
+  const ZynDbObjectId proxy = put(L"Without a name of its own", maker);
+  EXPECT_NE(&open<ZynDbProxyObject>(proxy), maker);
   saveAndReadBack();
 
   EXPECT_EQ(root().objectId(), drawing().namedObjectsDictionaryId());

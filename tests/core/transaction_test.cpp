@@ -2,10 +2,12 @@
 #include <vector>
 
 #include <platform/interfaces/db_object.h>
+#include <platform/interfaces/transactions.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 #include <zyndb/transactions.h>
 
+#include "tests/support/bare_component.h"
 #include "tests/support/drawing_test.h"
 #include "tests/support/heap_use.h"
 
@@ -65,6 +67,47 @@ TEST_F(TransactionTest, AbortUnmarksTheObjectsAndALaterCloseCommitsNothingOfIt) 
   EXPECT_TRUE(listed.isEmpty());
   EXPECT_FALSE(isMarked(first));
   EXPECT_TRUE(first.isValid());
+}
+
+TEST_F(TransactionTest, FlushingReachesAHostThatHoldsGraphicsBackBeforeTheTransactionEnds) {
+  struct FlushingHost : Implements<BareComponent, IKwTransactionManager, IKwTransactionFlush> {
+    HRESULT getTopTransaction(IKwZynObject** out) override {
+      *out = Ref<IKwZynObject>(this).detach();
+      return S_OK;
+    }
+    HRESULT flush() override {
+      activeAtFlush = zynTransactionManagerPtr()->numActiveTransactions();
+      return S_OK;
+    }
+    HRESULT start(IKwTransaction*) override { return E_NOTIMPL; }
+    HRESULT end() override { return E_NOTIMPL; }
+    HRESULT abort() override { return E_NOTIMPL; }
+    HRESULT count(int, int*) override { return E_NOTIMPL; }
+
+    int activeAtFlush = -1;
+  };
+  const auto flushing = makeComponent<FlushingHost>();
+  manager.startTransaction();
+  ZynZynTransactionManager(flushing.get()).flushGraphics();
+  EXPECT_EQ(flushing->activeAtFlush, 1);
+  EXPECT_EQ(manager.numActiveTransactions(), 0);
+}
+
+TEST_F(TransactionTest, ABlockMadeOfResidentEntitiesGivesThemBack) {
+  const ZynDbHandle handle = first.handle();
+  manager.startTransaction();
+  auto* block = new ZynDbBlockTableRecord;
+  block->appendZynDbEntity(&open(first, kOpenForWrite));
+  moveTo(first, 5);  // while it is in no drawing
+  const ZynDbObjectId blockId = addRecord<ZynDbBlockTable>(drawing().blockTableId(), block);
+  ASSERT_EQ(entitiesOf(blockId), std::vector{first});
+  manager.abortTransaction();
+
+  EXPECT_TRUE(blockId.isErased());
+  EXPECT_EQ(entitiesOf(drawing().currentSpaceId()), (std::vector{first, second}));
+  EXPECT_EQ(first.handle(), handle);
+  EXPECT_EQ(xOf(first), 1);
+  EXPECT_EQ(open(first).layerId(), drawing().layerZero());
 }
 
 TEST_F(TransactionTest, APlainManagerEndsOnlyTheTransactionThatItStarted) {
