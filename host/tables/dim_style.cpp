@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "host/tables/number_format.h"
 #include "host/tables/style_color.h"
@@ -48,10 +49,10 @@ SymbolLook DimStyle::look() const {
   return {variables_.dimtxsty.get(), variables_.dimtxt, variables_.dimasz, variables_.dimgap};
 }
 
-Ref<DimStyle> DimStyle::withOverrides(const DimOverrides& overrides) const {
-  Ref<DimStyle> effective = cloneOf(*this);
-  effective->variables_ = overrides.appliedTo(variables_);
-  return effective;
+Ref<DimStyle> DimStyle::holding(DimVariables variables) {
+  Ref<DimStyle> style = make<DimStyle>();
+  style->variables_ = std::move(variables);
+  return style;
 }
 
 HRESULT DimStyle::formatNumber(double number, BSTR* out) {

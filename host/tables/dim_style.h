@@ -15,14 +15,14 @@ namespace zynhost {
 class DimStyle final : public Implements<Style, IKwDbDimStyleTableRecord, IKwDbRoughStyleTableRecord> {
  public:
   static Ref<DimStyle> makeRoughStyle();
+  /// A nameless style in no drawing.
+  static Ref<DimStyle> holding(DimVariables variables);
 
   void fields(Archive& archive) override;
   TableId homeTable() const override;
   /// Without the overall scale, `dimscale`.
   SymbolLook look() const override;
   const DimVariables& variables() const { return variables_; }
-  /// A style of the same name, in no drawing, that has the overrides on top.
-  Ref<DimStyle> withOverrides(const DimOverrides& overrides) const;
 
 #define ZYN_READ_OPERATION(getter, setter, Form, id) HRESULT getter(zyn::dim_form::Form* out) override;
 #define ZYN_WRITE_OPERATION(getter, setter, Form, id) HRESULT setter(zyn::dim_form::Form value) override;

@@ -60,6 +60,9 @@ class ZYN_API ZynDbMText : public ZynDbEntity {
  public:
   ZYN_DECLARE_CLASS(ZynDbMText)
 
+  /// What `ZynDbDimension::textAttachment` answers. No text takes one.
+  enum AttachmentPoint : int { kAttachmentUnbound = 5, kAttachmentOfDimension = 15 };
+
   explicit ZynDbMText(IKwZynObject* implementation = nullptr);
 
   ZynGePoint3d location() const;

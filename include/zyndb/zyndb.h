@@ -3,6 +3,7 @@
 // All of the library. Each header is the manual of its classes.
 
 #include <zyndb/adapters.h>
+#include <zyndb/angular_dimension.h>
 #include <zyndb/arc.h>
 #include <zyndb/array.h>
 #include <zyndb/attribute.h>
@@ -17,7 +18,9 @@
 #include <zyndb/database.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>
+#include <zyndb/dim_tolerance.h>
 #include <zyndb/dim_variables.h>
+#include <zyndb/dimension.h>
 #include <zyndb/drawable.h>
 #include <zyndb/elevation.h>
 #include <zyndb/ellipse.h>
@@ -33,6 +36,7 @@
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 #include <zyndb/line_styles.h>
+#include <zyndb/linear_dimension.h>
 #include <zyndb/linetype_table.h>
 #include <zyndb/memory.h>
 #include <zyndb/object.h>
@@ -45,6 +49,7 @@
 #include <zyndb/point.h>
 #include <zyndb/polyline.h>
 #include <zyndb/proxy_object.h>
+#include <zyndb/radial_dimension.h>
 #include <zyndb/ray.h>
 #include <zyndb/reactors.h>
 #include <zyndb/reg_app_table.h>

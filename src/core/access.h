@@ -39,8 +39,9 @@ class Access {
   ZynDbObjectId id(auto getter) const { return idOf(object(getter)); }
   Bstr text(auto getter) const { return fetchText(target_, getter); }
   ZynGeVector3d vector(auto getter) const { return vectorOf(object(getter)); }
-  template <class Owner>
-  ZynGePoint3d point(HRESULT (Owner::*getter)(IKwGePoint3d**)) const {
+  /// From a point object or a reference point.
+  template <class Owner, class Point>
+  ZynGePoint3d point(HRESULT (Owner::*getter)(Point**)) const {
     return pointOf(object(getter));
   }
   template <class Owner>
@@ -73,6 +74,10 @@ class Access {
   template <class Owner>
   Plenk::ErrorStatus setPoint(HRESULT (Owner::*setter)(IKwGePoint3d*), const ZynGePoint3d& point) const {
     return setObject(setter, makePointObject(point));
+  }
+  template <class Owner>
+  Plenk::ErrorStatus setPoint(HRESULT (Owner::*setter)(IKwRefPoint*), const ZynGePoint3d& point) const {
+    return setObject(setter, makeRefPoint(point));
   }
   template <class Owner>
   Plenk::ErrorStatus setPoint(HRESULT (Owner::*setter)(double, double, double), const ZynGePoint3d& point) const {

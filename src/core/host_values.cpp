@@ -21,6 +21,14 @@ Value coordinatesOf(const Ref<I>& object) {
 
 Ref<IKwGePoint3d> makePointObject(const ZynGePoint3d& point) { return filled(createPoint3dObject(), point); }
 
+Ref<IKwRefPoint> makeRefPoint(const ZynGePoint3d& point) {
+  auto object = createRefPointObject();
+  if (!object) return nullptr;
+  object->setKind(kRefPointFixed);
+  object->setPoint(makePointObject(point).get());
+  return object;
+}
+
 Ref<IKwGeVector3d> makeVectorObject(const ZynGeVector3d& vector) { return filled(createVector3dObject(), vector); }
 
 Ref<IKwGeMatrix3d> makeMatrixObject(const ZynGeMatrix3d& matrix) {
@@ -34,6 +42,12 @@ Ref<IKwGeMatrix3d> makeMatrixObject(const ZynGeMatrix3d& matrix) {
 }
 
 ZynGePoint3d pointOf(const Ref<IKwGePoint3d>& point) { return coordinatesOf<ZynGePoint3d>(point); }
+
+ZynGePoint3d pointOf(const Ref<IKwRefPoint>& point) {
+  Ref<IKwGePoint3d> current;
+  if (point) point->getPoint(current.put(), kRefPointCurrent);
+  return pointOf(current);
+}
 
 ZynGeVector3d vectorOf(const Ref<IKwGeVector3d>& vector) { return coordinatesOf<ZynGeVector3d>(vector); }
 

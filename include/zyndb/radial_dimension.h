@@ -1,0 +1,55 @@
+#pragma once
+
+#include <zyndb/dimension.h>
+
+// The radius and the diameter of a circle or an arc. The dimension line runs on beyond the chord point, by two
+// arrowheads and the leader length, to the dimension position; the text begins there. A position that is not outside
+// the circle takes the text inside. The leader length is not kept, and without a style a constructor sets nothing.
+
+class ZYN_API ZynDbRadialDimension : public ZynDbDimension {
+ public:
+  ZYN_DECLARE_CLASS(ZynDbRadialDimension)
+
+  explicit ZynDbRadialDimension(IKwZynObject* implementation = nullptr);
+  /// Without a text the dimension gets the prefix "R".
+  ZynDbRadialDimension(const ZynGePoint3d& center, const ZynGePoint3d& chordPoint, double leaderLength,
+                       const wchar_t* dimText = nullptr, ZynDbObjectId dimStyle = {});
+
+  ZynGePoint3d center() const;
+  Plenk::ErrorStatus setCenter(const ZynGePoint3d& point);
+  ZynGePoint3d chordPoint() const;
+  Plenk::ErrorStatus setChordPoint(const ZynGePoint3d& point);
+  Plenk::ErrorStatus setPaperScale(double scale);
+
+  // Not supported.
+  double leaderLength() const { return constant(0.0); }
+  Plenk::ErrorStatus setLeaderLength(double) { return unsupported(); }
+  double extArcStartAngle() const { return constant(0.0); }
+  Plenk::ErrorStatus setExtArcStartAngle(double) { return unsupported(); }
+  double extArcEndAngle() const { return constant(0.0); }
+  Plenk::ErrorStatus setExtArcEndAngle(double) { return unsupported(); }
+};
+
+class ZYN_API ZynDbDiametricDimension : public ZynDbDimension {
+ public:
+  ZYN_DECLARE_CLASS(ZynDbDiametricDimension)
+
+  explicit ZynDbDiametricDimension(IKwZynObject* implementation = nullptr);
+  /// The two points lie opposite each other. The dimension gets the prefix "%c", which shows as ⌀.
+  ZynDbDiametricDimension(const ZynGePoint3d& chordPoint, const ZynGePoint3d& farChordPoint, double leaderLength,
+                          const wchar_t* dimText = nullptr, ZynDbObjectId dimStyle = {});
+
+  ZynGePoint3d chordPoint() const;
+  Plenk::ErrorStatus setChordPoint(const ZynGePoint3d& point);
+  ZynGePoint3d farChordPoint() const;
+  Plenk::ErrorStatus setFarChordPoint(const ZynGePoint3d& point);
+  Plenk::ErrorStatus setPaperScale(double scale);
+
+  // Not supported.
+  double leaderLength() const { return constant(0.0); }
+  Plenk::ErrorStatus setLeaderLength(double) { return unsupported(); }
+  double extArcStartAngle() const { return constant(0.0); }
+  Plenk::ErrorStatus setExtArcStartAngle(double) { return unsupported(); }
+  double extArcEndAngle() const { return constant(0.0); }
+  Plenk::ErrorStatus setExtArcEndAngle(double) { return unsupported(); }
+};
