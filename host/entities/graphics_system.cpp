@@ -1,11 +1,10 @@
 #include "host/entities/graphics_system.h"
 
 #include "host/entities/entity.h"
-#include "host/graphics/svg_picture.h"
 
 namespace zynhost {
 
-std::string GraphicsSystem::picture() const { return gfx::svgPicture(drawn_); }
+std::string GraphicsSystem::picture() const { return gfx::svgPicture(drawn_, page_); }
 
 HRESULT GraphicsSystem::begin() {
   ++openPasses_;
@@ -19,6 +18,11 @@ HRESULT GraphicsSystem::draw(int, IKwDrawable* drawable) {
 HRESULT GraphicsSystem::end() {
   if (openPasses_ == 0) return E_UNEXPECTED;
   --openPasses_;
+  return S_OK;
+}
+
+HRESULT GraphicsSystem::setWindow(double x, double y, double width, double height) {
+  nextWindow_ = {{x, y}, {x + width, y + height}};
   return S_OK;
 }
 

@@ -39,8 +39,8 @@ struct DrawingContents {
 };
 
 /// A drawing, and the root of the tree of its objects.
-class Database final
-    : public Implements<Object, IKwDatabase, IKwHostDatabase, IKwLayoutManager, IKwLineWeightDefaults> {
+class Database final : public Implements<Object, IKwDatabase, IKwHostDatabase, IKwLayoutManager, IKwLineWeightDefaults,
+                                         IKwDbCloneOptions> {
  public:
   Database();
   ~Database() override;
@@ -124,6 +124,14 @@ class Database final
 
   HRESULT copyObjects(IKwDbObjColl* objects, IKwHostDatabase** out) override;
   HRESULT insertDatabase(IKwHostDatabase* source, IKwDbObjColl*, IKwDbObjColl*, int) override;
+  HRESULT getCloneOptions(IKwDbCloneOptions** out) override { return handOut(this, out); }
+  HRESULT getFirstMode(long* out) override { return answer(firstCloneMode_, out); }
+  HRESULT setFirstMode(long mode) override { return answer(mode, &firstCloneMode_); }
+  HRESULT getSecondMode(long* out) override { return answer(secondCloneMode_, out); }
+  HRESULT setSecondMode(long mode) override { return answer(mode, &secondCloneMode_); }
+  /// A parameter table is inserted like any other reference, so these are not kept.
+  HRESULT setInsertModeA(long) override { return S_FALSE; }
+  HRESULT setInsertModeB(long) override { return S_FALSE; }
   HRESULT getStubList(std::span<ZynDbStub* const>* out) override;
 
   HRESULT setVersionText(const wchar_t* version) override { return change(contents_.versionText, version); }
@@ -148,6 +156,8 @@ class Database final
   DrawingContents contents_;
   std::wstring fileName_;
   std::int32_t greatestFiledHandle_ = 0;
+  long firstCloneMode_ = 0;
+  long secondCloneMode_ = 0;
   std::unordered_map<Object*, Ref<Object>> keptUntilEnd_;
   /// Built at the first lookup, which most drawings never see.
   std::optional<std::unordered_map<std::int32_t, Object*>> byHandle_;

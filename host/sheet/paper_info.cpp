@@ -4,7 +4,12 @@
 #include <string_view>
 
 #include <platform/geometry/paper_sizes.h>
+#include <platform/interfaces/sheet_marks.h>
+#include <platform/runtime/host_context.h>
 #include <platform/text/compare.h>
+
+#include "host/objects/named_data.h"
+#include "host/sheet/sheet.h"
 
 namespace zynhost {
 namespace {
@@ -19,11 +24,35 @@ std::wstring_view sizeNameOf(geo::Vec2 sides) {
   return zyn::kCustomPaperName;
 }
 
+int typeIdOf(const BlockReference& reference) {
+  auto* mark = as<NamedValue>(reference.namedItem(CKwGlobalData::GetPqAppID(), kTypeIdMark));
+  return fetchValue(mark, &NamedValue::getIntValue);
+}
+
 }  // namespace
 
 void PaperInfo::fields(Archive& archive) {
   Object::fields(archive);
   archive(sizeName_, sides_, longerQuotient_, portrait_, updatesByScale_, frame_, title_);
+}
+
+BlockReference* PaperInfo::ifOnSheet(const Link<BlockReference>& reference) const {
+  const Sheet* sheet = as<Sheet>(holder());
+  return sheet && reference && reference->isAlive() && reference->holder() == sheet->block() ? reference.get()
+                                                                                             : nullptr;
+}
+
+BlockReference* PaperInfo::adopt(BlockReference& reference) {
+  willChange();
+  if (frame_.get() == &reference) frame_ = {};
+  if (title_.get() == &reference) title_ = {};
+
+  const int type = typeIdOf(reference);
+  if (type != kTypeFrame && type != kTypeTitleBlock) return nullptr;
+  Link<BlockReference>& place = type == kTypeFrame ? frame_ : title_;
+  BlockReference* replaced = ifOnSheet(place);
+  relink(place, &reference);
+  return replaced;
 }
 
 HRESULT PaperInfo::getSizeRecord(BSTR* sizeName, long* longerQuotient, long* portrait) {

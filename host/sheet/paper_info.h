@@ -18,9 +18,12 @@ class PaperInfo final : public Implements<Object, IKwPaperInfo> {
   void fields(Archive& archive) override;
 
   bool updatesByScale() const { return updatesByScale_; }
-  /// An erased one is none.
-  BlockReference* frame() const { return frame_ && frame_->isAlive() ? frame_.get() : nullptr; }
-  BlockReference* title() const { return title_ && title_->isAlive() ? title_.get() : nullptr; }
+  /// One that is erased, or has left the sheet's block, is none.
+  BlockReference* frame() const { return ifOnSheet(frame_); }
+  BlockReference* title() const { return ifOnSheet(title_); }
+  /// Makes the reference the frame or the title block when it is marked as one. Answers the one that it replaces, or
+  /// null.
+  BlockReference* adopt(BlockReference& reference);
 
   HRESULT getWidth(double* out) override { return answer(sides_.x, out); }
   HRESULT setWidth(double width) override { return setSides({width, sides_.y}); }
@@ -32,8 +35,10 @@ class PaperInfo final : public Implements<Object, IKwPaperInfo> {
   HRESULT setUpdateByScale(VARIANT_BOOL on) override { return change(updatesByScale_, on); }
   HRESULT getFrameReference(IKwDbObject** out) override { return handOut(frame(), out); }
   HRESULT getTitleReference(IKwDbObject** out) override { return handOut(title(), out); }
+  HRESULT refreshFrame() override { return frame() ? frame()->regenerate() : S_FALSE; }
 
  private:
+  BlockReference* ifOnSheet(const Link<BlockReference>& reference) const;
   HRESULT setSides(geo::Vec2 sides);
 
   std::wstring sizeName_ = L"A3";

@@ -22,6 +22,13 @@ bool Sheet::isSound() const {
   return Record::isSound() && (!coordinateSystems_ || coordinateSystems_->serves(TableId::kCoordinateSystems));
 }
 
+Sheet* Sheet::showing(const Object& entity, const Database& drawing) {
+  for (Sheet* sheet : drawing.table(TableId::kSheets)->liveItems<Sheet>()) {
+    if (sheet->block() && sheet->block() == entity.holder()) return sheet;
+  }
+  return nullptr;
+}
+
 HRESULT Sheet::initialize() {
   if (!block_ && !drawing()) {
     const Ref<Block> block = make<Block>();

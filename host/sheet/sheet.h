@@ -17,6 +17,9 @@ class Sheet final : public Implements<Record, IKwDbPaperTableRecord, IKwNamedObj
   bool isSound() const override;
   TableId homeTable() const override { return TableId::kSheets; }
 
+  /// The sheet of the drawing whose block holds the entity, or null.
+  static Sheet* showing(const Object& entity, const Database& drawing);
+
   double scale() const { return scale_; }
   Block* block() const { return block_.get(); }
   PaperInfo* paperInfo() const { return paperInfo_.get(); }

@@ -1,10 +1,50 @@
 #pragma once
 
+#include <memory>
+
+#include <zyndb/attribute_info.h>
 #include <zyndb/block_table.h>
 
+class SheetSource;
+class ZynDbAttributeDefinition;
 struct IKwDbPaperTableRecord;
+struct IKwPaperInfo;
+struct IKwSheetTemplate;
 
-/// One sheet of a drawing. Entities that are appended to it, and those that its iterator walks, are its block's.
+namespace Plenk {
+
+/// Where a sheet record finds the paper, the scale and the values of frame, title block and parts list.
+enum Template_For_PaperInfo : int {
+  /// In what the sheet itself stores. Only here can paper and scale be set.
+  kPaperInfoObject = 6200,
+  /// In the attributes of block references, whose blocks a template names.
+  kBlockTemplate = 6210,
+  /// In plain texts, which lie in cells that a template describes. Any other number is treated alike.
+  kTextCellTemplate = 6220,
+};
+
+enum Paper_Direction : int {
+  kPaperLandscape = 6100,
+  kPaperPortrait = 6110,
+};
+
+enum PaperSizeDescription : int {
+  kPaperSizeA0 = 6000,
+  kPaperSizeA1 = 6010,
+  kPaperSizeA2 = 6020,
+  kPaperSizeA3 = 6030,
+  kPaperSizeA4 = 6040,
+  kPaperSizeCustom = 6050,
+};
+
+}  // namespace Plenk
+
+/// One sheet of a drawing: its paper and scale, and the frame, title block and parameter tables on it. Entities that
+/// are appended to it, and those that its iterator walks, are its block's.
+///
+/// The paper lies centred on the origin and is measured in millimetres. The scale is drawing units per millimetre, so
+/// that 2 reads "1:2". The operations that this class adds need no open state, and one without a result does nothing,
+/// and leaves its outputs alone, when the sheet lacks what it needs.
 class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
  public:
   ZYN_DECLARE_CLASS(ZynDbPaperTableRecord)
@@ -12,7 +52,96 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
 
   /// A new sheet is named "Tmp", and is A3 landscape at 1:1.
   explicit ZynDbPaperTableRecord(IKwZynObject* implementation = nullptr);
+  /// A copy shares the template.
+  ZynDbPaperTableRecord(const ZynDbPaperTableRecord& other);
+  ZynDbPaperTableRecord& operator=(const ZynDbPaperTableRecord& other);
+  ~ZynDbPaperTableRecord() override;
 
   Plenk::ErrorStatus getName(wchar_t*& name) const override;
   Plenk::ErrorStatus setName(const wchar_t* name) override;
+
+  /// Chooses the source of this wrapper; the drawing does not store it. A file that does not exist chooses
+  /// `kPaperInfoObject`, and a malformed one gives an empty template. The format is in docs/sheet-templates.md.
+  ///
+  /// The sheet is measured, and for `kTextCellTemplate` its texts are taken down, now and not again: call this anew
+  /// after a write, before the cells are read or written once more.
+  void setTemplateFile(const wchar_t* path, Plenk::Template_For_PaperInfo source);
+
+  // The paper. With a template it is the box around what the sheet draws, and the setters do nothing.
+
+  void getPaperSize(double& width, double& height);
+  /// With a template, a square is portrait.
+  void getPaperDirection(Plenk::Paper_Direction& direction);
+  void setPaperDirection(Plenk::Paper_Direction direction);
+  /// 0 with a template.
+  void getPaperLongerQuot(long& quotient);
+  void setPaperLongerQuot(long quotient);
+  /// With a template, a standard size is a landscape one, to within a millimetre.
+  void getPaperSizeDescription(Plenk::PaperSizeDescription& size);
+  /// `kPaperSizeCustom` changes nothing.
+  void setPaperSizeDescription(Plenk::PaperSizeDescription size);
+
+  // The scale. With a template the setters do nothing.
+
+  /// 1 with a block template.
+  void getPaperScale(double& scale);
+  /// Rescales frame, title block, parameter tables, annotations and the view, and writes the ratio into the title
+  /// block's first attribute whose tag ends in "scale" or "比例". Ignores anything but a positive, finite number.
+  void setPaperScale(double scale);
+  /// Whether dimensions, symbols and texts keep their printed size when the scale changes. 1 with a template.
+  void getIsUpdateDimAndTxtByScale(int& on);
+  /// Only 1 is on.
+  void setIsUpdateDimAndTxtByScale(int on);
+
+  // Values. A reader always hands out a new object, which may be empty, for `ReleaseAttCollInfoObject`. A writer takes
+  // an object that the matching reader made and in which a value has been set, and else answers `kInvalidInput`.
+
+  /// A frame has no values with a text-cell template.
+  void getFrameInfo(ZynAttCollInfoObject** info);
+  void getTitleInfo(ZynAttCollInfoObject** info);
+  /// `kNoAttributes` when there is no such reference or it has no attributes, and `kEmptyBlockName` when a block
+  /// template names no block. In a text cell a change of letter case alone is not written, and an empty cell gets a new
+  /// text at its centre.
+  Plenk::ErrorStatus setFrameInfo(const ZynAttCollInfoObject* info);
+  Plenk::ErrorStatus setTitleInfo(const ZynAttCollInfoObject* info);
+
+  /// -1 without a sheet. The next two take an index to be out of range unless it is below this function's last answer.
+  int getParaTableCount();
+  void getParaTableInfoAt(int index, ZynAttCollInfoObject** info);
+  /// Writes a table of the block that the object was read from: the one at the index if it is one, and else the first.
+  /// `kNullArgument` when there is none.
+  Plenk::ErrorStatus setParaTableInfoAt(int index, const ZynAttCollInfoObject* info);
+
+  /// Leaves alone an object that no reader made.
+  static void ReleaseAttCollInfoObject(ZynAttCollInfoObject* info);
+
+  // The attribute definitions of the sheet's own title block, whatever the source. Tag, prompt and lock flag are moved.
+
+  /// From the first definition that has the tag, in any case of letters.
+  void getTitleAttributeDefineByName(const wchar_t* tag, ZynDbAttributeDefinition* definition);
+  /// To every definition that has the tag, and to the title block's attributes that have it.
+  void setTitleAttributeDefineByName(const wchar_t* tag, ZynDbAttributeDefinition& definition);
+
+  // Parts from the current sheet of another drawing, fitted to this sheet's scale. A file that is missing, damaged or
+  // unsuitable answers `kInvalidInput` and leaves the sheet as it was; `kNoSheetData` until the sheet is in a drawing.
+
+  /// Each erases the sheet's own, and carries its values over to the attributes that have exactly the same tags. A
+  /// frame has to be drawn for this sheet's size and direction. The block gets a number after its name when that is
+  /// taken.
+  Plenk::ErrorStatus setFrameByFile(const wchar_t* path);
+  Plenk::ErrorStatus setTitleByFile(const wchar_t* path);
+  /// Adds the first parameter table of a file whose name ends in ".qbt"; `kNotApplicable` when it has none.
+  Plenk::ErrorStatus setParaTableByFile(const ZynGePoint3d& position, const wchar_t* path);
+
+ private:
+  Ref<IKwDbPaperTableRecord> getCurrentPaper() const;
+  Ref<IKwPaperInfo> getCurrentPaperInfo() const;
+  void getTemplateFileInfo(const wchar_t* path);
+  std::unique_ptr<SheetSource> source() const;
+
+  Plenk::Template_For_PaperInfo sourceMode_ = Plenk::kPaperInfoObject;
+  int parameterTableCount_ = 0;
+  /// The scale last read or written, at which a template's cells are laid out.
+  double scale_ = 0;
+  Ref<IKwSheetTemplate> template_;
 };

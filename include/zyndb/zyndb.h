@@ -7,12 +7,14 @@
 #include <zyndb/arc.h>
 #include <zyndb/array.h>
 #include <zyndb/attribute.h>
+#include <zyndb/attribute_info.h>
 #include <zyndb/block_reference.h>
 #include <zyndb/block_table.h>
 #include <zyndb/bom_style_table.h>
 #include <zyndb/circle.h>
 #include <zyndb/color.h>
 #include <zyndb/container_iterator.h>
+#include <zyndb/current_sheet.h>
 #include <zyndb/curve.h>
 #include <zyndb/curve_text.h>
 #include <zyndb/database.h>

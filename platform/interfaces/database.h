@@ -38,6 +38,20 @@ struct IKwLineWeightDefaults : IUnknown {
   virtual HRESULT getSecondDefaultWidth(double* out) = 0;
 };
 
+inline constexpr long kCloneModeOn = -1;
+
+/// How an `IKwCloneFixup` works on a drawing. A mode is on unless it is 0, as it is at first.
+struct IKwDbCloneOptions : IUnknown {
+  static constexpr GUID kIid = "C0FE5238-ACE6-48D6-9646-8C4A27860153"_guid;
+
+  /// A reference brings its own block, even where the drawing has one of that name.
+  virtual HRESULT getFirstMode(long* out) = 0;
+  virtual HRESULT setFirstMode(long mode) = 0;
+  /// A frame or title block takes the place of the sheet's own.
+  virtual HRESULT getSecondMode(long* out) = 0;
+  virtual HRESULT setSecondMode(long mode) = 0;
+};
+
 /// The form in which the host takes a database.
 struct IKwHostDatabase : IUnknown {
   static constexpr GUID kIid = "5DC1CDCC-0AD6-4580-A87E-1001B93CD907"_guid;
@@ -101,6 +115,10 @@ struct IKwDatabase : IUnknown {
   /// Copies the source's model space into the current sheet's block, and those of its records whose names this drawing
   /// lacks into the tables. Its sheets stay behind. A failure changes nothing.
   virtual HRESULT insertDatabase(IKwHostDatabase* source, IKwDbObjColl*, IKwDbObjColl*, int reserved) = 0;
+  virtual HRESULT getCloneOptions(IKwDbCloneOptions** out) = 0;
+  /// Both are set before a parameter table comes in, for a host that inserts one in a way of its own.
+  virtual HRESULT setInsertModeA(long mode) = 0;
+  virtual HRESULT setInsertModeB(long mode) = 0;
   /// The stubs of all objects but those within an erased one. The list stays the database's, until the next call.
   virtual HRESULT getStubList(std::span<ZynDbStub* const>* out) = 0;
 

@@ -32,6 +32,23 @@ struct IKwDrawable : IUnknown {
   virtual HRESULT getBoundingBox(IKwGeExtents** out) = 0;
 };
 
+struct IKwView : IUnknown {
+  static constexpr GUID kIid = "5A3C90E7-B14D-4C82-9F66-D208E7A1B53C"_guid;
+
+  /// The part of the drawing to show from the next refresh on, by its lower left corner and its size.
+  virtual HRESULT setWindow(double x, double y, double width, double height) = 0;
+};
+
+/// The mode of a refresh that follows a new window.
+inline constexpr int kRefreshWindow = 2;
+
+struct IKwViewManager : IUnknown {
+  static constexpr GUID kIid = "E4716B28-03F9-4DA5-B7C1-6C9F52D0A84E"_guid;
+
+  virtual HRESULT getCurrentView(IKwView** out) = 0;
+  virtual HRESULT refresh(int mode) = 0;
+};
+
 struct IKwGraphicsSystem : IUnknown {
   static constexpr GUID kIid = "71C5E0B3-D82A-4769-A14F-0B9E6C3D58A7"_guid;
 
@@ -39,4 +56,5 @@ struct IKwGraphicsSystem : IUnknown {
   /// Fails outside `begin` and `end`.
   virtual HRESULT draw(int reserved, IKwDrawable* drawable) = 0;
   virtual HRESULT end() = 0;
+  virtual HRESULT getViewManager(IKwViewManager** out) = 0;
 };

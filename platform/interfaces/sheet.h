@@ -2,8 +2,10 @@
 
 #include <platform/interfaces/tables.h>
 
+struct IKwDatabase;
 struct IKwDbContainer;
 struct IKwDbObject;
+struct IKwHostDatabase;
 
 /// The name under which a sheet keeps its `IKwPaperInfo`.
 inline constexpr const wchar_t* kPaperInfoName = L"PaperInfo";
@@ -32,6 +34,8 @@ struct IKwPaperInfo : IUnknown {
   /// Each is null when the sheet has none.
   virtual HRESULT getFrameReference(IKwDbObject** out) = 0;
   virtual HRESULT getTitleReference(IKwDbObject** out) = 0;
+  /// Follows a change of the frame's scale.
+  virtual HRESULT refreshFrame() = 0;
 };
 
 /// One sheet of a drawing.
@@ -48,4 +52,29 @@ struct IKwDbPaperTableRecord : virtual IKwDbRecord {
   virtual HRESULT setSheetBlock(IKwDbBlockTableRecord* block) = 0;
   virtual HRESULT getNamedObjects(IKwNamedObjectMap** out) = 0;
   virtual HRESULT getUcsTable(IKwDbContainer** out) = 0;
+};
+
+/// Brings the annotations that it is given to a sheet's new scale.
+struct IKwAnnotationScaler : IUnknown {
+  static constexpr GUID kIid = "8B69D489-8EC7-499A-9393-9240415E921A"_guid;
+
+  virtual HRESULT setDatabase(IKwDatabase* database) = 0;
+  /// By which a text or a block reference grows, on a sheet whose update flag is on.
+  virtual HRESULT setFactor(double factor) = 0;
+  /// The paper scale that a dimension, a symbol or a balloon gets.
+  virtual HRESULT setScale(double scale) = 0;
+  virtual HRESULT add(IKwDbObject* annotation) = 0;
+  virtual HRESULT apply() = 0;
+};
+
+/// Puts block references that have been copied out of another drawing onto a sheet, with their blocks.
+struct IKwCloneFixup : IUnknown {
+  static constexpr GUID kIid = "9D55E543-C76B-416B-B6A6-87F6C66A5B74"_guid;
+
+  /// The receiving drawing, whose clone options count, and its sheet.
+  virtual HRESULT setDatabase(IKwDatabase* database) = 0;
+  virtual HRESULT setSheet(IKwDbPaperTableRecord* sheet) = 0;
+  /// What `IKwDatabase::copyObjects` has handed out.
+  virtual HRESULT setCloneResult(IKwHostDatabase* copies) = 0;
+  virtual HRESULT run() = 0;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <system_error>
 
 #include <platform/text/paths.h>
 #include <platform/text/unicode.h>
@@ -14,5 +15,10 @@ std::filesystem::path toBuiltPath(std::wstring_view text) {
 }
 
 std::wstring fromPath(const std::filesystem::path& path) { return fromUtf8(path.native()); }
+
+bool fileExists(std::wstring_view path) {
+  std::error_code ignored;
+  return std::filesystem::exists(toPath(path), ignored);
+}
 
 }  // namespace zyn

@@ -14,4 +14,7 @@ ZYN_API std::filesystem::path toPath(std::wstring_view text);
 ZYN_API std::filesystem::path toBuiltPath(std::wstring_view text);
 ZYN_API std::wstring fromPath(const std::filesystem::path& path);
 
+/// For a path as a user gave it. False when that cannot be found out.
+ZYN_API bool fileExists(std::wstring_view path);
+
 }  // namespace zyn

@@ -1,10 +1,21 @@
 #pragma once
 
 #include <platform/component/ref.h>
+#include <platform/interfaces/block_reference.h>
+#include <platform/interfaces/database.h>
 #include <platform/interfaces/db_object.h>
+#include <platform/interfaces/entity.h>
 #include <platform/interfaces/sheet.h>
 
 // The host objects that hang on a sheet. Each answer is null when a step on the way yields nothing.
+
+inline Ref<IKwDbBlockTableRecord> blockOf(const Ref<IKwDbPaperTableRecord>& sheet) {
+  return fetch(sheet, &IKwDbPaperTableRecord::getSheetBlock);
+}
+
+inline Ref<IKwDatabase> drawingOf(const Ref<IKwDbPaperTableRecord>& sheet) {
+  return fetch(query<IKwDbObject>(sheet), &IKwDbObject::getDatabase);
+}
 
 inline Ref<IKwPaperInfo> paperInfoOf(const Ref<IKwDbPaperTableRecord>& sheet) {
   Ref<IKwDbObject> found;
@@ -12,4 +23,23 @@ inline Ref<IKwPaperInfo> paperInfoOf(const Ref<IKwDbPaperTableRecord>& sheet) {
     named->getByName(Bstr(kPaperInfoName).get(), found.put());
   }
   return query<IKwPaperInfo>(found);
+}
+
+inline Ref<IKwDbBlockReference> frameOf(const Ref<IKwPaperInfo>& paper) {
+  return query<IKwDbBlockReference>(fetch(paper, &IKwPaperInfo::getFrameReference));
+}
+
+inline Ref<IKwDbBlockReference> titleOf(const Ref<IKwPaperInfo>& paper) {
+  return query<IKwDbBlockReference>(fetch(paper, &IKwPaperInfo::getTitleReference));
+}
+
+/// `object` is a `Ref` of any interface, here and in `updateGraphics`.
+template <class Object>
+void notifyChange(const Object& object) {
+  if (const auto core = query<IKwDbObject>(object)) core->notifyChange(0, 0);
+}
+
+template <class Object>
+void updateGraphics(const Object& object) {
+  if (const auto entity = query<IKwDbEntity>(object)) entity->updateGraphics();
 }

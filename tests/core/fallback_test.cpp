@@ -11,14 +11,15 @@
 #include <zyndb/curve_text.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>
+#include <zyndb/elevation.h>
 #include <zyndb/ellipse.h>
 #include <zyndb/extension_record.h>
-#include <zyndb/elevation.h>
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 #include <zyndb/linetype_table.h>
+#include <zyndb/paper_table.h>
 #include <zyndb/point.h>
 #include <zyndb/polyline.h>
 #include <zyndb/ray.h>
@@ -144,6 +145,12 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbZynTransactionManager, abortTransaction()), 335, 335},
     {ASK(ZynZynTransactionManager, numActiveTransactions()), 0, 0},
     {ASK(ZynZynTransactionManager, topTransaction() != nullptr), false, false},
+
+    {ASK(ZynDbPaperTable, getPaperCount()), 0, 0},
+    {ASK(ZynDbPaperTable, getPaperNameByIndex(0, text)), 335, 335},
+    {ASK(ZynDbPaperTable, setCurrentPaperId(id)), kThrows, 335},
+    {ASK(ZynDbPaperTableRecord, getParaTableCount()), -1, -1},
+    {ASK(ZynDbPaperTableRecord, setFrameByFile(L".")), 8, 8},
 
     {ASK(ZynDbBlockTableRecord, isLayout()), true, false},
     {ASK(ZynDbBlockTableRecord, getName(text)), 335, 335},

@@ -1,27 +1,12 @@
 #include <zyndb/line.h>
 #include <zyndb/paper_table.h>
 
-#include "tests/support/drawing_test.h"
+#include "tests/support/sheet_test.h"
 
 namespace {
 
-class PaperTable : public DrawingTest {
+class PaperTable : public SheetTest {
  protected:
-  static ZynDbPaperTable& sheets(ZynDbDatabase& database = drawing()) {
-    ZynDbPaperTable* table = nullptr;
-    EXPECT_EQ(database.getPaperTable(table, kOpenForWrite), kOk);
-    return *table;
-  }
-
-  static ZynDbObjectId addSheet(const wchar_t* name, ZynDbDatabase& database = drawing()) {
-    auto* sheet = new ZynDbPaperTableRecord;
-    sheet->setName(name);
-    ZynDbObjectId id;
-    EXPECT_EQ(sheets(database).add(id, sheet), kOk);
-    sheet->close();
-    return id;
-  }
-
   static std::vector<std::wstring> names() {
     std::vector<std::wstring> found;
     for (wchar_t* name = nullptr; sheets().getPaperNameByIndex(std::ssize(found), name) == kOk;) {

@@ -1,10 +1,7 @@
-#include <fstream>
-
 #include <platform/component/class_factory.h>
 #include <platform/interfaces/sheet_template.h>
-#include <platform/text/paths.h>
 
-#include "tests/support/drawing_test.h"
+#include "tests/support/sheet_test.h"
 
 namespace {
 
@@ -22,15 +19,11 @@ constexpr const char* kBothKinds =
     "parts.heights = 10, 7\n"
     "parts.repeat-header = yes";
 
-class SheetTemplate : public DrawingTest {
+class SheetTemplate : public SheetTest {
  protected:
   SheetTemplate() { createInstance(kSheetTemplateClassId, layout.put()); }
 
-  HRESULT load(const std::string& contents, long kind) {
-    const std::wstring file = fileNamed(L"template");
-    std::ofstream(zyn::toPath(file), std::ios::binary) << contents;
-    return layout->load(file.c_str(), kind);
-  }
+  HRESULT load(const std::string& contents, long kind) { return layout->load(fileHolding(contents).c_str(), kind); }
 
   Ref<IKwSheetTemplate> layout;
 };

@@ -24,7 +24,8 @@ class ZYN_API Application {
   Application& operator=(const Application&) = delete;
   ~Application();
 
-  /// All that has been drawn with `ZynDbEntity::draw`, as an SVG document.
+  /// All that has been drawn with `ZynDbEntity::draw`, as an SVG document. Once a sheet's scale has been set, it
+  /// shows that sheet's paper and nothing beyond.
   std::string picture() const;
   /// False when the file cannot be written.
   bool savePicture(const wchar_t* fileName) const;

@@ -1,0 +1,138 @@
+// Frames, title blocks and parameter tables that a sheet takes from other drawings.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <platform/text/compare.h>
+#include <platform/text/numbers.h>
+#include <platform/text/paths.h>
+#include <zyndb/paper_table_record.h>
+
+#include "src/core/host_objects.h"
+#include "src/sheet/insertion.h"
+#include "src/sheet/sheet_objects.h"
+#include "src/sheet/size_record.h"
+
+namespace {
+
+using Sheet = IKwDbPaperTableRecord;
+
+constexpr std::wstring_view kTableExtension = L"qbt";
+constexpr std::wstring_view kTableBlockStem = L"*PARATABLE";
+
+/// A sheet that has not been added to a drawing, and closed, cannot take anything in.
+bool canReceive(const Ref<Sheet>& sheet) {
+  const auto block = query<IKwDbObject>(blockOf(sheet));
+  return block && hasStateBit(*block, kObjFlagInDatabase);
+}
+
+double scaleOf(const Ref<Sheet>& sheet) { return fetchValue(sheet, &Sheet::getScale, 1); }
+
+/// Tags match exactly, and of several sources the last one counts.
+template <class Tagged, class Sources>
+void carryOver(const Ref<Tagged>& target, Sources sources, HRESULT (Tagged::*get)(BSTR*),
+               HRESULT (Tagged::*set)(BSTR)) {
+  for (const auto& source : sources) {
+    if (tagOf(source) == tagOf(target)) (target.get()->*set)(fetchText(source, get).get());
+  }
+}
+
+void copyAttributeValues(const Reference& source, const Reference& target) {
+  using Definition = IKwDbAttributeDefinition;
+  if (!blockOf(source) || !blockOf(target)) return;
+  for (const auto& definition : liveItems<Definition>(blockOf(target))) {
+    carryOver(definition, liveItems<Definition>(blockOf(source)), &Definition::getDefaultText,
+              &Definition::setDefaultText);
+  }
+  for (const auto& attribute : attributesOf(target)) {
+    carryOver(attribute, attributesOf(source), &IKwDbAttribute::getValue, &IKwDbAttribute::setValue);
+  }
+}
+
+/// A paper whose size has no description fits none.
+bool fits(const Ref<IKwPaperInfo>& framed, const Ref<IKwPaperInfo>& paper, Plenk::PaperSizeDescription paperSize) {
+  const auto theirs = SizeRecord::of(framed);
+  const auto ours = SizeRecord::of(paper);
+  return theirs && ours && theirs->description() == paperSize && theirs->portrait == ours->portrait;
+}
+
+bool isTableFile(std::wstring_view path) {
+  const std::size_t dot = path.rfind(L'.');
+  return dot != std::wstring_view::npos && zyn::equalsIgnoringCase(path.substr(dot + 1), kTableExtension) &&
+         zyn::fileExists(path);
+}
+
+std::wstring nextTableBlockName(const Ref<IKwDatabase>& drawing) {
+  long largest = 0;
+  for (const auto& block : allItems<IKwDbBlockTableRecord>(fetch(drawing, &IKwDatabase::blockTable))) {
+    const Bstr name = fetchText(block, &IKwDbBlockTableRecord::getName);
+    if (!name.view().starts_with(kTableBlockStem)) continue;
+    largest = std::max(largest, zyn::leadingInteger(name.view().substr(kTableBlockStem.size())));
+  }
+  return std::wstring(kTableBlockStem) + std::to_wstring(static_cast<unsigned long>(largest) + 1);
+}
+
+}  // namespace
+
+Plenk::ErrorStatus ZynDbPaperTableRecord::setFrameByFile(const wchar_t* path) {
+  if (!zyn::fileExists(orEmpty(path))) return Plenk::kInvalidInput;
+  const auto sheet = getCurrentPaper();
+  const auto paper = getCurrentPaperInfo();
+  if (!paper || !canReceive(sheet)) return Plenk::kNoSheetData;
+
+  Plenk::PaperSizeDescription size{};
+  getPaperSizeDescription(size);
+  const PartFile file(path);
+  const auto framed = paperInfoOf(file.sheet());
+  const Reference frame = frameOf(framed);
+  if (!frame || !fits(framed, paper, size)) return Plenk::kInvalidInput;
+
+  const double scale = scaleOf(sheet);
+  const Reference oldFrame = frameOf(paper);
+  copyAttributeValues(oldFrame, frame);
+  setScaleFactors(frame, fetchValue(frame, &IKwDbBlockReference::getScaleX, 1) * scale);
+  framed->refreshFrame();
+  moveTo(frame, positionOf(oldFrame));
+  if (const Reference title = titleOf(paper)) moveTo(title, titleBasePoint(paper, frame, scale));
+  notifyChange(oldFrame);
+  return file.insert(frame, sheet);
+}
+
+Plenk::ErrorStatus ZynDbPaperTableRecord::setTitleByFile(const wchar_t* path) {
+  if (!zyn::fileExists(orEmpty(path))) return Plenk::kInvalidInput;
+  const auto sheet = getCurrentPaper();
+  const auto paper = getCurrentPaperInfo();
+  if (!paper || !canReceive(sheet)) return Plenk::kNoSheetData;
+
+  const PartFile file(path);
+  const Reference title = titleOf(paperInfoOf(file.sheet()));
+  if (!title) return Plenk::kInvalidInput;
+
+  const double scale = scaleOf(sheet);
+  const Reference oldTitle = titleOf(paper);
+  copyAttributeValues(oldTitle, title);
+  setScaleFactors(title, scale);
+  moveTo(title, oldTitle ? positionOf(oldTitle) : titleBasePoint(paper, frameOf(paper), scale));
+  notifyChange(oldTitle);
+  return file.insert(title, sheet);
+}
+
+Plenk::ErrorStatus ZynDbPaperTableRecord::setParaTableByFile(const ZynGePoint3d& position, const wchar_t* path) {
+  if (!isTableFile(orEmpty(path))) return Plenk::kInvalidInput;
+  const auto sheet = getCurrentPaper();
+  if (!canReceive(sheet)) return Plenk::kNoSheetData;
+
+  const PartFile file(path);
+  if (!file.sheet()) return Plenk::kInvalidInput;
+  const std::vector<Reference> tables = parameterTablesOf(file.sheet());
+  if (tables.empty()) return Plenk::kNotApplicable;
+
+  const Reference& table = tables.front();
+  if (const auto block = blockOf(table)) block->setName(Bstr(nextTableBlockName(drawingOf(sheet))).get());
+  setScaleFactors(table, scaleOf(sheet));
+  moveTo(table, position);
+  return file.insert(table, sheet);
+}

@@ -1,0 +1,123 @@
+#include "src/sheet/text_cell_source.h"
+
+#include <platform/text/compare.h>
+
+#include "src/core/creation.h"
+#include "src/sheet/labelled_texts.h"
+#include "src/sheet/ratio_text.h"
+#include "src/sheet/sheet_objects.h"
+
+namespace {
+
+/// Both ways, in millimetres.
+constexpr long kUsualTitleOffset = 5;
+
+}  // namespace
+
+double TextCellSource::measure() {
+  if (!template_) return 1;
+  const SheetBox box = SheetBox::of(getBlockExtents2d(blockOf(sheet_)));
+  collectBlockTexts(blockOf(sheet_), *template_);
+
+  long toTheLeft = 0;
+  long upwards = 0;
+  long unstated = 0;
+  template_->getTitleOffset(&toTheLeft, &upwards, &unstated);
+  if (unstated) toTheLeft = upwards = kUsualTitleOffset;
+
+  // The title block's place depends on the scale, so the ratio is sought from the sheet's corner.
+  template_->setBasePoint(box.right, box.bottom);
+  const double found = statedOrShownScale();
+  if (sheet_) template_->setSheetSize(box.width() / found, box.height() / found);
+  template_->setBasePoint(box.right - found * toTheLeft, box.bottom + found * upwards);
+  return found;
+}
+
+double TextCellSource::statedOrShownScale() const {
+  double stated = 1;
+  long isStated = 0;
+  template_.call(&IKwSheetTemplate::getScale, &stated, &isStated);
+  if (isStated) return stated;
+
+  Texts ratios = textsOf(template_.get());
+  std::erase_if(ratios, [](const TemplateText& text) { return !looksLikeRatio(text.contents); });
+  const TemplateText* nearest = nearestTo(basePoint(), ratios);
+  return nearest ? scaleOfRatio(nearest->contents) : 1;
+}
+
+ZynGePoint3d TextCellSource::basePoint() const {
+  ZynGePoint3d point;
+  template_.call(&IKwSheetTemplate::getBasePoint, &point.x, &point.y);
+  return point;
+}
+
+std::vector<TextCellSource::Cell> TextCellSource::titleCells() const {
+  long blockWidth = 0;
+  long blockHeight = 0;
+  template_.call(&IKwSheetTemplate::getTitleBlockSize, &blockWidth, &blockHeight);
+  const ZynGePoint3d origin = basePoint() - ZynGeVector3d(blockWidth * layoutScale_, 0, 0);
+
+  std::vector<Cell> cells;
+  for (long i = 0, count = template_.value(&IKwSheetTemplate::getTitleCellCount); i < count; ++i) {
+    Bstr name;
+    ZynGeVector3d corner;
+    ZynGeVector3d size;
+    template_->getTitleCell(i, name.put(), &corner.x, &corner.y, &size.x, &size.y);
+    const ZynGePoint3d low = origin + corner * layoutScale_;
+    const ZynGePoint3d high = origin + (corner + size) * layoutScale_;
+    cells.push_back({name.str(), {low.x, low.y, high.x, high.y}});
+  }
+  return cells;
+}
+
+const TemplateText* TextCellSource::textIn(const SheetBox& cell, const Texts& texts) {
+  for (const TemplateText& text : texts) {
+    if (cell.contains(text.box.center())) return &text;
+  }
+  return nullptr;
+}
+
+void TextCellSource::readValues(ZynFTPInfoObject& info) const {
+  if (info.kind != InfoKind::kTitle) return;
+  const Texts texts = textsOf(template_.get());
+  for (const Cell& cell : titleCells()) {
+    const TemplateText* text = textIn(cell.box, texts);
+    info.append(cell.name, text ? text->contents : L"");
+    info.sourceMode = Plenk::kTextCellTemplate;
+  }
+}
+
+Plenk::ErrorStatus TextCellSource::writeValues(const ZynFTPInfoObject& info) {
+  if (info.kind != InfoKind::kTitle) return Plenk::kOk;
+  if (!sheet_) return Plenk::kNoSheetData;
+  const Texts texts = textsOf(template_.get());
+  for (const Cell& cell : titleCells()) {
+    if (const std::wstring* value = info.valueNamed(cell.name)) writeCell(cell.box, *value, texts);
+  }
+  return Plenk::kOk;
+}
+
+void TextCellSource::writeCell(const SheetBox& cell, const std::wstring& value, const Texts& texts) {
+  const TemplateText* old = textIn(cell, texts);
+  if (!old) {
+    if (!value.empty()) addText(cell.center(), value, texts);
+  } else if (!zyn::equalsIgnoringCase(old->contents, value)) {
+    setTextNearPoint(blockOf(sheet_), nullptr, old->contents, value, old->box.center());
+  }
+}
+
+void TextCellSource::addText(const ZynGePoint3d& center, const std::wstring& value, const Texts& texts) {
+  const auto block = blockOf(sheet_);
+  const auto entities = query<IKwDbContainer>(block);
+  const auto text = createTextImpl();
+  if (!entities || !text) return;
+
+  if (const TemplateText* neighbour = nearestTo(center, texts)) {
+    setTextNearPoint(block, text.get(), neighbour->contents, L"", neighbour->box.center());
+  }
+  text->setAlignment(kAlignMiddleCenter);
+  text->setTextHeight(fetchValue(text, &IKwDbText::getTextHeight) * layoutScale_);
+  text->setContents(Bstr(value).get());
+  text->setPosition(makePointObject(center).get());
+  entities->append(query<IKwDbObject>(text).get(), 0);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "src/sheet/measuring.h"
+#include "src/sheet/template_source.h"
+
+/// The plain texts that lie in the cells of a template, as they were when it was loaded.
+class TextCellSource final : public TemplateSource {
+ public:
+  /// The cells are laid out at `layoutScale`.
+  TextCellSource(Ref<IKwDbPaperTableRecord> sheet, Ref<IKwSheetTemplate> layout, double layoutScale)
+      : TemplateSource(std::move(sheet), std::move(layout)), layoutScale_(layoutScale) {}
+
+  /// Gives the template, which has just been loaded, the sheet's texts, its size and the title block's base point.
+  /// Answers the scale that it found.
+  double measure();
+
+  std::optional<double> scale() const override { return statedOrShownScale(); }
+  void readValues(ZynFTPInfoObject& info) const override;
+  Plenk::ErrorStatus writeValues(const ZynFTPInfoObject& info) override;
+
+ private:
+  struct Cell {
+    std::wstring name;
+    SheetBox box;
+  };
+  using Texts = std::vector<TemplateText>;
+
+  double statedOrShownScale() const;
+  ZynGePoint3d basePoint() const;
+  std::vector<Cell> titleCells() const;
+  /// The first whose centre lies in the cell, or null.
+  static const TemplateText* textIn(const SheetBox& cell, const Texts& texts);
+  void writeCell(const SheetBox& cell, const std::wstring& value, const Texts& texts);
+  void addText(const ZynGePoint3d& center, const std::wstring& value, const Texts& texts);
+
+  const double layoutScale_;
+};

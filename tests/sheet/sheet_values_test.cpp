@@ -1,0 +1,152 @@
+#include <zyndb/attribute.h>
+#include <zyndb/line.h>
+
+#include "tests/support/sheet_test.h"
+
+namespace {
+
+using namespace Plenk;
+
+using SheetValues = SheetTest;
+
+Info changed(Info info, int index, const wchar_t* value) {
+  info->setAttributeValue(value, index);
+  return info;
+}
+
+TEST_F(SheetValues, AreReadChangedAndReadAgainInTheSheetsOwnFrameAndTitle) {
+  addFrame({}, {{L"Zone", L"A"}});
+  const ZynDbObjectId title = addTitle({}, {{L"Name", L"Shaft"}, {L"Material", L"Steel"}});
+
+  EXPECT_EQ(sheet().setTitleInfo(changed(titleInfo(), 1, L"Brass").get()), kOk);
+  EXPECT_EQ(sheet().setFrameInfo(changed(frameInfo(), 0, nullptr).get()), kOk);
+  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Name", L"Shaft"}, {L"Material", L"Brass"}}));
+  EXPECT_EQ(valuesOf(frameInfo()), (Values{{L"Zone", L""}}));
+
+  const Info info = changed(titleInfo(), 0, L"Pin");
+  erase(title);
+  EXPECT_EQ(sheet().setTitleInfo(info.get()), kNoAttributes);
+  EXPECT_TRUE(GetZynDbTitleBlk(nullptr).isNull());
+}
+
+TEST_F(SheetValues, AWriterTakesOnlyAChangedObjectOfItsOwnReader) {
+  addFrame({}, {{L"Name", L"Frame"}});
+  addTitle({}, {{L"Name", L"Shaft"}});
+  ZynAttCollInfoObject foreign;
+
+  EXPECT_EQ(sheet().setTitleInfo(nullptr), kInvalidInput);
+  EXPECT_EQ(sheet().setTitleInfo(&foreign), kInvalidInput);
+  EXPECT_EQ(sheet().setTitleInfo(titleInfo().get()), kInvalidInput);
+  EXPECT_EQ(sheet().setTitleInfo(changed(frameInfo(), 0, L"x").get()), kInvalidInput);
+  for (const int beyond : {-1, 1, 2}) {
+    EXPECT_EQ(sheet().setTitleInfo(changed(titleInfo(), beyond, L"x").get()), kInvalidInput) << beyond;
+  }
+
+  wchar_t* text = nullptr;
+  titleInfo()->getAttributeName(text, 1);
+  titleInfo()->getAttributeValue(text, L"Other");
+  EXPECT_EQ(text, nullptr);
+  titleInfo()->getAttributeValue(text, L"NAME");
+  EXPECT_EQ(take(text), L"Shaft");
+}
+
+TEST_F(SheetValues, ABlockTemplateListsTheTagsOfTheFirstLiveReferenceOfItsBlock) {
+  const ZynDbObjectId block = addBlock(L"Stamp");
+  erase(place(block, {}, {{L"Name", L"Erased"}}));
+  place(block, {}, {{L"Unlisted", L"x"}, {L"NAME", L"Shaft"}});
+  useTemplate("title.block = Stamp\ntitle.tag = Weight\ntitle.tag = Name", kBlockTemplate);
+
+  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Weight", L""}, {L"Name", L"Shaft"}}));
+  const Info info = changed(titleInfo(), 1, L"Pin");
+  EXPECT_EQ(sheet().setTitleInfo(info.get()), kOk);
+  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Weight", L""}, {L"Name", L"Pin"}}));
+
+  useTemplate("title.block = STAMP\nframe.block = Stamp\nframe.tag = Unlisted", kBlockTemplate);
+  EXPECT_EQ(valuesOf(frameInfo()), (Values{{L"Unlisted", L"x"}}));
+  EXPECT_EQ(sheet().setTitleInfo(info.get()), kNoAttributes);
+  useTemplate("malformed", kBlockTemplate);
+  EXPECT_EQ(sheet().setTitleInfo(info.get()), kEmptyBlockName);
+}
+
+/// At 1:2 on a sheet whose lower right corner is (800, 0), the title block spans x from 590 to 790 and y from 10 to 90.
+constexpr const char* kCells =
+    "scale = 2\n"
+    "title.size = 100, 40\n"
+    "title.cell = 0, 0, 50, 20, Name\n"
+    "title.cell = 50, 0, 50, 20, Material\n"
+    "title.cell = 0, 20, 50, 20, Weight\n"
+    "title.cell = 50, 20, 50, 20, Checked\n";
+
+TEST_F(SheetValues, TextCellsAreReadAndWrittenThroughReferences) {
+  append(new ZynDbLine({0, 0, 0}, {800, 600, 0}));
+  const ZynDbObjectId elsewhere = append(new ZynDbText({10, 300, 0}, L"Shaft"));
+  erase(append(new ZynDbText({600, 20, 0}, L"Shaft")));
+  auto* hidden = new ZynDbText({600, 20, 0}, L"Hidden");
+  hidden->setVisibility(ZynDb::kEntityInvisible);
+  append(hidden);
+  const ZynDbObjectId block = addBlock(L"Stamp");
+  append(new ZynDbText({-120, 5, 0}, L" Shaft"), block);
+  append(new ZynDbAttributeDefinition({-20, 5, 0}, L"default", L"Material", L""), block);
+  place(block, {740, 20, 0}, {{L"Material", L"Steel"}});
+
+  useTemplate(kCells, kTextCellTemplate);
+  Info info = titleInfo();
+  EXPECT_EQ(valuesOf(info),
+            (Values{{L"Name", L"Shaft"}, {L"Material", L"Steel"}, {L"Weight", L""}, {L"Checked", L""}}));
+  EXPECT_EQ(frameInfo()->getAttributesCount(), 0);
+  info = changed(changed(changed(std::move(info), 0, L"Pin"), 1, L"Brass"), 2, L"4 kg");
+  EXPECT_EQ(sheet().setTitleInfo(info.get()), kOk);
+
+  useTemplate(kCells, kTextCellTemplate);
+  EXPECT_EQ(valuesOf(titleInfo()), valuesOf(info));
+  EXPECT_EQ(take(open<ZynDbText>(elsewhere).textString()), L"Shaft");
+  const auto& added = open<ZynDbText>(entitiesOf(drawing().currentSpaceId()).back());
+  EXPECT_TRUE(isNear(added.position(), {640, 70, 0}));
+  EXPECT_EQ(added.height(), 2 * 3.5);
+
+  EXPECT_EQ(sheet().setTitleInfo(changed(titleInfo(), 0, L"PIN").get()), kOk);
+  useTemplate(kCells, kTextCellTemplate);
+  EXPECT_EQ(valuesOf(titleInfo())[0].second, L"Pin") << "a change of letter case alone is not written";
+}
+
+TEST_F(SheetValues, AParameterTableIsWrittenAtItsIndexOrElseByItsBlock) {
+  const ZynDbObjectId gear = addBlock(L"Gear");
+  addFrame();
+  erase(addTable(gear, {}, {{L"Teeth", L"0"}}));
+  const ZynDbObjectId spring = addTable(addBlock(L"Spring"), {}, {{L"Turns", L"5"}});
+  addTable(gear, {}, {{L"Teeth", L"17"}});
+  addTable(gear, {}, {{L"Teeth", L"40"}});
+  const auto valueAt = [](int index) { return valuesOf(tableInfo(index)).at(0).second; };
+
+  EXPECT_EQ(tableInfo(0)->getAttributesCount(), 0) << "until the tables have been counted";
+  ASSERT_EQ(sheet().getParaTableCount(), 3);
+  EXPECT_EQ(sheet().setParaTableInfoAt(2, changed(tableInfo(2), 0, L"41").get()), kOk);
+  EXPECT_EQ(valueAt(1) + L" " + valueAt(2), L"17 41");
+  EXPECT_EQ(sheet().setParaTableInfoAt(0, changed(tableInfo(2), 0, L"18").get()), kOk);
+  EXPECT_EQ(valueAt(0) + L" " + valueAt(1) + L" " + valueAt(2), L"5 18 41");
+
+  const Info info = changed(tableInfo(0), 0, L"6");
+  EXPECT_EQ(sheet().setParaTableInfoAt(3, info.get()), kInvalidInput);
+  EXPECT_EQ(sheet().setParaTableInfoAt(0, nullptr), kInvalidInput);
+  erase(spring);
+  EXPECT_EQ(sheet().setParaTableInfoAt(0, info.get()), kNullArgument);
+}
+
+TEST_F(SheetValues, ATitleDefinitionIsChangedTogetherWithItsAttribute) {
+  const ZynDbObjectId block = open<ZynDbBlockReference>(addTitle({}, {{L"Name", L"Shaft"}})).blockTableRecord();
+  append(new ZynDbAttributeDefinition({}, L"", L"Name", L"Name?"), block);
+  const ZynDbObjectId second = append(new ZynDbAttributeDefinition({}, L"", L"NAME", L"Again?"), block);
+
+  ZynDbAttributeDefinition wanted({}, L"", L"Part", L"Which part?");
+  wanted.setLockPositionInBlock(true);
+  sheet().setTitleAttributeDefineByName(L"name", wanted);
+
+  ZynDbAttributeDefinition found;
+  sheet().getTitleAttributeDefineByName(L"PART", &found);
+  EXPECT_EQ(take(found.tag()) + L": " + take(found.prompt()), L"Part: Which part?");
+  EXPECT_TRUE(found.lockPositionInBlock());
+  EXPECT_EQ(take(open<ZynDbAttributeDefinition>(second).tag()), L"Part");
+  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Part", L"Shaft"}}));
+}
+
+}  // namespace
