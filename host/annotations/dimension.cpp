@@ -64,9 +64,8 @@ HRESULT Dimension::setDimensionTolerance(IKwDbDimTolerance* tolerance) {
 
 std::wstring Dimension::format(double value, const DimVariables& style) const { return formatNumber(value, style); }
 
-Label Dimension::labelAround(const std::wstring& text, const DimVariables& style) const {
-  // A user who writes the diameter sign does not want a second one.
-  Label label{.text = text.find(prefix_) == std::wstring::npos || text != userText_ ? prefix_ + text : text};
+Label Dimension::labelOf(std::wstring text, const DimVariables& style) const {
+  Label label{.text = std::move(text)};
   if (tolerance_) addTolerance(label, *tolerance_, style);
   (label.upper.empty() && label.tail.empty() ? label.text : label.tail) += postfix_;
   return label;
@@ -74,16 +73,21 @@ Label Dimension::labelAround(const std::wstring& text, const DimVariables& style
 
 std::wstring Dimension::textOf(double value) const {
   const DimVariables style = variables();
-  return onOneLine(labelAround(format(value, style), style));
+  return onOneLine(labelOf(prefix_ + format(value, style), style));
 }
 
 HRESULT Dimension::formattedValueText(BSTR* out) {
   return answer(textOf(formatValue_).substr(0, kLongestFormattedValue), out);
 }
 
+std::wstring Dimension::shownText(const DimVariables& style) const {
+  if (userText_.empty()) return prefix_ + (showsLeaderText() ? leaderText_ : format(measure(), style));
+  // A user who writes the diameter sign does not want a second one.
+  return userText_.find(prefix_) == std::wstring::npos ? prefix_ + userText_ : userText_;
+}
+
 Label Dimension::shownLabel(const DimVariables& style) const {
-  const auto defaultText = [&] { return showsLeaderText() ? leaderText_ : format(measure(), style); };
-  Label label = labelAround(userText_.empty() ? defaultText() : userText_, style);
+  Label label = labelOf(shownText(style), style);
   label.note = note_;
   label.framed = style.textFrame;
   if (textPosition_ && followsTextPosition()) label.center = textPosition_->xy();

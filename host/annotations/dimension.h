@@ -87,8 +87,9 @@ class Dimension : public ImplementsShared<Annotation, IKwDbDimension> {
   void followPoints(const geo::Affine& map) override;
 
  private:
-  /// With the prefix, the tolerance and the postfix around the text.
-  Label labelAround(const std::wstring& text, const DimVariables& style) const;
+  /// The text, followed by the tolerance and the postfix.
+  Label labelOf(std::wstring text, const DimVariables& style) const;
+  std::wstring shownText(const DimVariables& style) const;
   Label shownLabel(const DimVariables& style) const;
   std::wstring textOf(double value) const;
   /// Answers the centre of the text.

@@ -72,7 +72,7 @@ class ZYN_API ZynDbDimension : public ZynDbEntity {
   double textRotation() const;
   Plenk::ErrorStatus setTextRotation(double angle);
 
-  /// For linear dimensions alone: the others answer true and `kNotAvailable`. The getter too needs write access.
+  /// For linear dimensions alone: the others answer false and `kNotAvailable`. The getter too needs write access.
   bool txtFrame();
   Plenk::ErrorStatus setTxtFrame(bool on);
 
@@ -104,7 +104,8 @@ class ZYN_API ZynDbDimension : public ZynDbEntity {
   Plenk::ErrorStatus setDimstyleData(ZynDbObjectId record);
 
   /// The variables of dim_variables.h as they hold for this dimension. A setter overrides its variable, or answers
-  /// `kNotImplemented` where the list gives it no override.
+  /// `kNotImplemented` where the list gives it no override. The bundled host shows lengths as decimal numbers, and
+  /// decides for itself what moves out of a narrow dimension: `dimlunit` and `dimatfit` do not change the picture.
   ZYN_DIM_VARIABLES(ZYN_DECLARE_DIM_GETTER)
   ZYN_SETTABLE_DIM_VARIABLES(ZYN_DECLARE_DIM_SETTER)
 

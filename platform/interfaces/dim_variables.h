@@ -28,7 +28,7 @@
   SETTABLE(dimexe,    setDimexe,    Real,          kNoOverride) /* extension lines beyond the dimension line */        \
   SETTABLE(dimexo,    setDimexo,    Real,          kNoOverride) /* gap between a point and its extension line */       \
   SETTABLE(dimgap,    setDimgap,    Real,          0)           /* gap between the text and the dimension line */      \
-  SETTABLE(dimjust,   setDimjust,   Integer,       9)           /* the text along the line: 0 in the middle */         \
+  SETTABLE(dimjust,   setDimjust,   Integer,       9)           /* the text: 0 midway, 1 or 2 by that end */           \
   SETTABLE(dimlfac,   setDimlfac,   Factor,        21)          /* multiplies measured lengths */                      \
   SETTABLE(dimlunit,  setDimlunit,  Integer,       kNoOverride) /* format of lengths */                                \
   SETTABLE(dimrnd,    setDimrnd,    Factor,        kNoOverride) /* rounding step of lengths; 0 for none */             \
@@ -41,9 +41,9 @@
   SETTABLE(dimtdec,   setDimtdec,   Integer,       kNoOverride) /* decimals of a tolerance */                          \
   SETTABLE(dimtfac,   setDimtfac,   Factor,        kNoOverride) /* height of a tolerance, in text heights */           \
   SETTABLE(dimtih,    setDimtih,    NumericSwitch, kNoOverride) /* keeps the text horizontal */                        \
-  SETTABLE(dimtmove,  setDimtmove,  Integer,       37)          /* what follows a text that is moved */                \
+  SETTABLE(dimtmove,  setDimtmove,  Integer,       37)          /* 1 ties a moved text to its line by a leader */      \
   SETTABLE(dimtofl,   setDimtofl,   Switch,        63)          /* draws the line between arrows that lie outside */   \
-  SETTABLE(dimtolj,   setDimtolj,   Integer,       kNoOverride) /* vertical place of a tolerance */                    \
+  SETTABLE(dimtolj,   setDimtolj,   Integer,       kNoOverride) /* text by a tolerance: 0 foot, 1 middle, 2 top */     \
   SETTABLE(dimtxsty,  setDimtxsty,  Lettering,     1)           /* text style */                                       \
   SETTABLE(dimtxt,    setDimtxt,    Real,          kNoOverride) /* text height */                                      \
   SETTABLE(dimtzin,   setDimtzin,   Zeros,         kNoOverride) /* zeros dropped from a tolerance */                   \

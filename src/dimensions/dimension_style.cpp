@@ -72,8 +72,9 @@ Plenk::ErrorStatus ZynDbDimension::setDimstyleData(ZynDbObjectId record) {
 }
 
 bool ZynDbDimension::txtFrame() {
-  const auto effective = writing<IKwDbLinearDimension>(*this).object(&Interface::effectiveDimStyle);
-  return fetchValue(effective, &Style::textFrame, VARIANT_TRUE) == VARIANT_TRUE;
+  const auto linear = writing<IKwDbLinearDimension>(*this);
+  const auto effective = linear.object(&Interface::effectiveDimStyle);
+  return linear && fetchValue(effective, &Style::textFrame, VARIANT_TRUE) == VARIANT_TRUE;
 }
 
 Plenk::ErrorStatus ZynDbDimension::setTxtFrame(bool on) {

@@ -18,6 +18,7 @@
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
+#include <zyndb/linear_dimension.h>
 #include <zyndb/linetype_table.h>
 #include <zyndb/paper_table.h>
 #include <zyndb/point.h>
@@ -171,6 +172,22 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbDimStyleTableRecord, dimclrd().color()), 0xFFFFFF, 0xFFFFFF},
     {ASK(ZynDbBomStyleTableRecord, BdVerLnLineWeight()), -3, -3},
     {ASK(ZynDbBomStyleTableRecord, setVerLnColor({})), kThrows, 335},
+
+    {ASK(ZynDbAlignedDimension, dimscale()), 0, 0},
+    {ASK(ZynDbAlignedDimension, dimclrd().color()), 0xFFFFFF, 0xFFFFFF},
+    {ASK(ZynDbAlignedDimension, setDimasz(1)), kThrows, 335},
+    {ASK(ZynDbAlignedDimension, dimensionPrefix() == nullptr), true, true},
+    {ASK(ZynDbAlignedDimension, setDimensionPrefix(nullptr)), 335, 335},
+    {ASK(ZynDbAlignedDimension, setDimensionTolerance(nullptr)), 335, 335},
+    {ASK(ZynDbAlignedDimension, formatMeasurement(nullptr, 0)), 335, 335},
+    {ASK(ZynDbAlignedDimension, dimBlockId().isNull()), true, true},
+    {ASK(ZynDbAlignedDimension, txtFrame()), kThrows, false},
+    {ASK(ZynDbAlignedDimension, textAttachment()), 5, 15},
+    {ASK(ZynDbAlignedDimension, generateLayout()), 335, 1},
+    {ASK(ZynDbAlignedDimension, setJogSymbolOn(true)), kThrows, 1},
+    {ASK(ZynDbAlignedDimension, setInspection(true)), kThrows, 374},
+    {ASK(ZynDbRotatedDimension, setXLine1Point(point)), kThrows, 335},
+    {ASK(ZynDbRotatedDimension, setPaperScale(2)), 0, 0},
 };
 
 double answerOf(const Fallback& fallback, IKwZynObject* implementation) {
@@ -196,6 +213,7 @@ TEST(Fallback, AThreadWithoutAHostHasNoServices) {
   EXPECT_EQ(zynSysRegistry(), nullptr);
   EXPECT_EQ(ZynDbAppSystemVariables().setOsmode(1), Plenk::kNotAvailable);
   EXPECT_EQ(ZynDbLine({0, 0, 0}, {1, 1, 1}).implementation(), nullptr);
+  EXPECT_EQ(ZynDbAlignedDimension(point, point, point, L"text").implementation(), nullptr);
 }
 
 }  // namespace
