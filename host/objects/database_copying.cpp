@@ -14,15 +14,16 @@
 namespace zynhost {
 namespace {
 
-/// The live objects of a collection in their order, each once, and with a table standing for its records.
+/// The live objects of a collection in their order, each once, and with a table or the drawing's dictionary standing
+/// for its items.
 std::vector<Object*> liveObjectsOf(IKwDbObjColl& collection) {
   std::vector<Object*> objects;
   std::unordered_set<Object*> seen;
   for (const Ref<IKwDbObject>& item : itemsOf(&collection)) {
     auto* listed = as<Object>(item.get());
     if (!listed || !listed->isAlive() || as<Database>(listed)) continue;
-    const Table* table = as<Table>(listed);
-    for (Object* object : table ? table->liveItems<Object>() : std::vector{listed}) {
+    const Container* fixed = as<Table>(listed) || as<Database>(listed->holder()) ? listed->asContainer() : nullptr;
+    for (Object* object : fixed ? fixed->liveItems<Object>() : std::vector{listed}) {
       if (seen.insert(object).second) objects.push_back(object);
     }
   }
@@ -38,12 +39,6 @@ std::vector<Object*> outermostOf(std::vector<Object*> objects) {
     return holder != nullptr;
   });
   return objects;
-}
-
-void putInItsPlace(Object& object, Database& drawing) {
-  const Record* record = as<Record>(&object);
-  Container* place = record ? static_cast<Container*>(drawing.table(record->homeTable())) : drawing.currentSpace();
-  if (!place || failed(place->add(object))) drawing.looseObjects().add(object);
 }
 
 /// All records but the sheets and their blocks.
@@ -75,7 +70,11 @@ HRESULT Database::copyObjects(IKwDbObjColl* objects, IKwHostDatabase** out) {
 
   // Only now, so that layer "0" and the standard styles are those of the source.
   drawing->buildDefaultContents();
-  for (const Ref<Object>& copy : copies) putInItsPlace(*copy, *drawing);
+  for (const Ref<Object>& copy : copies) {
+    const Record* record = as<Record>(copy.get());
+    Container* place = record ? static_cast<Container*>(drawing->table(record->homeTable())) : drawing->currentSpace();
+    if (!place || failed(place->add(*copy))) drawing->contents_.namedObjects->add(*copy);
+  }
   return handOut(drawing, out);
 }
 

@@ -1,50 +1,21 @@
 #include <optional>
 
 #include <platform/interfaces/named_data.h>
-#include <platform/runtime/host_context.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/open.h>
 
 #include "src/core/access.h"
 #include "src/core/creation.h"
+#include "src/core/entry_name.h"
 #include "src/core/lookup.h"
 
 ZYN_DEFINE_CLASS(ZynDbDictionary, ZynDbObject, "7E69E4BC-7E0C-4756-B841-F2D6711AD5BB"_guid)
 
 namespace {
 
-constexpr const wchar_t* kNameItem = L"DicItemName";
-
-Ref<IKwNamedDataValue> nameItemOf(IKwDbObject& entry) {
-  Ref<IKwNamedData> item;
-  entry.findNamedData(CKwGlobalData::GetKwAppID(), Bstr(kNameItem).get(), item.put());
-  return query<IKwNamedDataValue>(item);
-}
-
-Ref<IKwNamedDataValue> attachNameItem(IKwDbObject& entry) {
-  const auto item = createNamedPropertyObject();
-  if (!item) return nullptr;
-  item->setItemName(kNameItem);
-  entry.attachNamedData(CKwGlobalData::GetKwAppID(), item.get());
-  return nameItemOf(entry);
-}
-
-std::optional<Bstr> nameOf(IKwDbObject& entry) {
-  if (const auto named = query<IKwNamedObject>(&entry)) return fetchText(named, &IKwNamedObject::getName);
-  if (const auto item = nameItemOf(entry)) return fetchText(item, &IKwNamedDataValue::getStringValue);
-  return std::nullopt;
-}
-
-bool giveName(IKwDbObject& entry, const wchar_t* name) {
-  if (const auto named = query<IKwNamedObject>(&entry)) return succeeded(named->setEntryName(name));
-  auto item = nameItemOf(entry);
-  if (!item) item = attachNameItem(entry);
-  return item && succeeded(item->setStringValue(name));
-}
-
 Ref<IKwDbObject> findEntry(const Access<IKwDbContainer>& entries, const wchar_t* name) {
   for (const auto& entry : liveItems<IKwDbObject>(entries)) {
-    if (isNamed(nameOf(*entry).value_or(Bstr()).view(), name)) return entry;
+    if (isNamed(entryNameOf(*entry).value_or(Bstr()).view(), name)) return entry;
   }
   return nullptr;
 }
@@ -78,7 +49,7 @@ Plenk::ErrorStatus ZynDbDictionary::getAt(const wchar_t* name, ZynDbObjectId& id
 
 Plenk::ErrorStatus ZynDbDictionary::nameAt(ZynDbObjectId id, wchar_t*& name) const {
   IKwDbObject* entry = coreOf(id);
-  const auto found = holdsLiveItem(reading<IKwDbContainer>(*this), entry) ? nameOf(*entry) : std::nullopt;
+  const auto found = holdsLiveItem(reading<IKwDbContainer>(*this), entry) ? entryNameOf(*entry) : std::nullopt;
   if (!found) return Plenk::kNotAvailable;
   name = Bstr(found->view()).detach();
   return Plenk::kOk;
@@ -100,7 +71,7 @@ Plenk::ErrorStatus ZynDbDictionary::setAt(const wchar_t* name, ZynDbObject* obje
   if (!entries || !entry) return Plenk::kNotAvailable;
 
   const auto replaced = findEntry(entries, orEmpty(name));
-  if (failed(entries->append(entry.get(), 0)) || !giveName(*entry, orEmpty(name))) return Plenk::kNotAvailable;
+  if (failed(entries->append(entry.get(), 0)) || !giveEntryName(*entry, orEmpty(name))) return Plenk::kNotAvailable;
   if (replaced) replaced->clearStateBits(kObjFlagAlive);
   // It may be the replaced entry itself, or one that was removed earlier.
   entry->setStateBits(kObjFlagAlive);

@@ -6,6 +6,9 @@
 #include <platform/interfaces/db_object.h>
 #include <zyndb/attribute.h>
 #include <zyndb/block_reference.h>
+#include <zyndb/curve_text.h>
+#include <zyndb/dictionary.h>
+#include <zyndb/id_mapping.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 #include <zyndb/linetype_table.h>
@@ -54,6 +57,16 @@ class DatabaseCopyingTest : public DrawingTest {
       names.push_back(nameOf(*record));
     }
     return names;
+  }
+  static ZynArray<ZynDbObjectId> arrayOf(std::initializer_list<ZynDbObjectId> elements) {
+    ZynArray<ZynDbObjectId> ids;
+    for (const ZynDbObjectId id : elements) ids.append(id);
+    return ids;
+  }
+  static Plenk::ErrorStatus cloneInto(ZynDbObjectId owner, std::initializer_list<ZynDbObjectId> objects) {
+    ZynArray<ZynDbObjectId> ids = arrayOf(objects);
+    ZynDbIdMapping mapping;
+    return drawing().wblockCloneObjects(ids, owner, mapping);
   }
   static int liveSheetCount() {
     int count = 0;
@@ -137,8 +150,7 @@ TEST_F(DatabaseCopyingTest, ACopyIsAWholeDrawingWithTheSourcesOwnRecords) {
   open<ZynDbLayerTableRecord>(source->layerZero(), kOpenForWrite).setIsLocked(true);
   const ZynDbObjectId erased = addLine({99, 99, 0}, hidden, source->currentSpaceId());
   open<ZynDbObject>(erased, kOpenForWrite).erase();
-  ZynArray<ZynDbObjectId> ids;
-  for (const auto id : {placed, erased, ZynDbObjectId(), placed, addLayer(L"Spare", *source)}) ids.append(id);
+  const auto ids = arrayOf({placed, erased, {}, placed, addLayer(L"Spare", *source)});
 
   ZynDbDatabase* made = nullptr;
   ASSERT_EQ(source->ZynCopy(ids, made), kOk);
@@ -159,12 +171,10 @@ TEST_F(DatabaseCopyingTest, AnAbortUndoesAnInsertButLeavesNewDrawingsWhole) {
   addReference(bolt, {}, head);  // a circle of blocks, which the abort has to free too
   const std::wstring file = fileNamed(L"source");
   ASSERT_EQ(source->saveAs(file.c_str()), kOk);
-  ZynArray<ZynDbObjectId> ids;
-  ids.append(placed);
 
   zynTransactionManagerPtr()->startTransaction();
   ZynDbDatabase* copy = nullptr;
-  ASSERT_EQ(source->ZynCopy(ids, copy), kOk);
+  ASSERT_EQ(source->ZynCopy(arrayOf({placed}), copy), kOk);
   ZynDbDatabase read(true, /*aside=*/true);
   ASSERT_EQ(read.readJvrFile(file.c_str()), kOk);
   ASSERT_EQ(drawing().insert(inserted, L"Assembly", &read), kOk);
@@ -197,6 +207,53 @@ TEST_F(DatabaseCopyingTest, AnErasedAttributeDoesNotComeBackInACopy) {
   EXPECT_TRUE(hasExtents(open(addReference(inserted, {})), {10, 0, 0}, {15, 2, 0}));
 }
 
+TEST_F(DatabaseCopyingTest, EntitiesAreClonedIntoABlockAndWhatIsNoneIsPassedOver) {
+  const ZynDbObjectId erased = addLine({1, 1, 0}, hidden, bolt);
+  open<ZynDbObject>(erased, kOpenForWrite).erase();
+  ASSERT_EQ(cloneInto(drawing().currentSpaceId(), {hidden, erased, {}, placed}), kOk);
+  EXPECT_EQ(entitiesOf(source->currentSpaceId()), std::vector{placed});
+  source.reset();
+
+  const std::vector<ZynDbObjectId> clones = entitiesOf(drawing().currentSpaceId());
+  ASSERT_EQ(clones.size(), 1U);
+  EXPECT_TRUE(hasExtents(open(clones[0]), {10, 0, 0}, {15, 2, 0}));
+  EXPECT_EQ(cloneInto(clones[0], {clones[0]}), Plenk::kInvalidInput);
+  EXPECT_EQ(cloneInto({}, {clones[0]}), Plenk::kInvalidInput);
+  EXPECT_EQ(cloneInto({}, {}), Plenk::kNotAvailable);
+}
+
+TEST_F(DatabaseCopyingTest, AClonedBlockBringsItsEntitiesAndARefusedRecordIsReported) {
+  auto* text = new ZynDbCurveText;
+  text->setReferencedCurve(entitiesOf(bolt)[0]);
+  append(text, bolt);
+  EXPECT_EQ(cloneInto(drawing().blockTableId(), {bolt, hidden, placed, head}), Plenk::kNotAvailable);
+  source.reset();
+
+  EXPECT_THAT(namesIn(drawing().blockTableId()), ElementsAre(L"*Model_Space", L"Bolt", L"Head"));
+  ASSERT_EQ(open<ZynDbBlockTable>(drawing().blockTableId()).getAt(L"Bolt", inserted), kOk);
+  const std::vector<ZynDbObjectId> entities = entitiesOf(inserted);
+  ASSERT_EQ(entities.size(), 3U);
+  EXPECT_TRUE(hasExtents(open(entities[1]), {0, 0, 0}, {0, 2, 0}));
+  EXPECT_EQ(open<ZynDbCurveText>(entities[2]).referencedCurve(), entities[0]);
+}
+
+TEST_F(DatabaseCopyingTest, EntriesOfDictionariesAreClonedAndCopiedUnderTheirNames) {
+  ZynDbObjectId settings;
+  ZynDbObjectId line;
+  open<ZynDbDictionary>(source->namedObjectsDictionaryId(), kOpenForWrite)
+      .setAt(L"Settings", new ZynDbDictionary, settings);
+  open<ZynDbDictionary>(settings, kOpenForWrite).setAt(L"Axis", new ZynDbLine, line);
+
+  ZynDbDatabase* copy = nullptr;
+  ASSERT_EQ(source->ZynCopy(arrayOf({settings}), copy), kOk);
+  EXPECT_EQ(cloneInto(drawing().namedObjectsDictionaryId(), {placed, settings, line}), Plenk::kNullKey);
+  EXPECT_TRUE(open<ZynDbDictionary>(drawing().namedObjectsDictionaryId()).has(L"Axis"));
+  for (ZynDbDatabase* target : {&drawing(), copy}) {
+    ASSERT_EQ(open<ZynDbDictionary>(target->namedObjectsDictionaryId()).getAt(L"Settings", inserted), kOk);
+    EXPECT_TRUE(open<ZynDbDictionary>(inserted).has(L"Axis"));
+  }
+}
+
 TEST_F(DatabaseCopyingTest, PurgeKeepsWhatIsNeitherCurrentNorUsed) {
   const ZynDbObjectId unused = addLayer(L"Unused", *source);
   const ZynDbObjectId current = addLayer(L"Current", *source);
@@ -211,10 +268,17 @@ TEST_F(DatabaseCopyingTest, PurgeKeepsWhatIsNeitherCurrentNorUsed) {
 
   ZynArray<ZynDbObjectId> ids;
   EXPECT_EQ(source->purge(ids), Plenk::kNotAvailable);
-  for (const auto id : {spare, hidden, ZynDbObjectId(), unused, current, head, gone, source->continuousLinetype(),
-                        source->currentSpaceId(), ofErased, inErased}) {
-    ids.append(id);
-  }
+  ids = arrayOf({spare,
+                 hidden,
+                 {},
+                 unused,
+                 current,
+                 head,
+                 gone,
+                 source->continuousLinetype(),
+                 source->currentSpaceId(),
+                 ofErased,
+                 inErased});
   ASSERT_EQ(source->purge(ids), kOk);
   EXPECT_THAT(std::vector(ids.begin(), ids.end()), ElementsAre(spare, unused, ofErased, inErased));
 }
