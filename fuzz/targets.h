@@ -22,5 +22,7 @@ bool nativeFile(std::string_view bytes);
 bool patternFile(std::string_view bytes);
 /// Reads the file's first linetype and draws with it.
 bool linetypeFile(std::string_view bytes);
+/// Loads a sheet template over another one, and reads and writes the title cells of a sheet with it.
+bool templateFile(std::string_view bytes);
 
 }  // namespace fuzz

@@ -36,7 +36,8 @@ struct Application::Parts {
   Ref<Locator> locator = makeComponent<Locator>();
   Context context;
   JobCenter jobs;
-  ClassRegistration sheetTemplates{kSheetTemplateClassId, [] { return Ref<IUnknown>(makeComponent<SheetTemplate>()); }};
+  ClassRegistration sheetTemplates{sheetTemplateClassId(),
+                                   [] { return Ref<IUnknown>(makeComponent<SheetTemplate>()); }};
   HostConnection connection{{locator.get(), &context, &jobs}};
 };
 

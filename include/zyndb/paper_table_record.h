@@ -129,6 +129,7 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   /// frame has to be drawn for this sheet's size and direction. The block gets a number after its name when that is
   /// taken.
   Plenk::ErrorStatus setFrameByFile(const wchar_t* path);
+  /// A title block shows the sheet's ratio, as after `setPaperScale`, unless it takes one over.
   Plenk::ErrorStatus setTitleByFile(const wchar_t* path);
   /// Adds the first parameter table of a file whose name ends in ".qbt"; `kNotApplicable` when it has none.
   Plenk::ErrorStatus setParaTableByFile(const ZynGePoint3d& position, const wchar_t* path);

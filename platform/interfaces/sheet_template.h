@@ -1,12 +1,18 @@
 #pragma once
 
 #include <platform/component/bstr.h>
+#include <platform/component/class_factory.h>
 #include <platform/component/unknown.h>
 
 struct IKwGeExtents;
 struct IKwGeMatrix3d;
 
-inline constexpr GUID kSheetTemplateClassId = "458DA852-520E-4322-B10F-0FBFD74B5037"_guid;
+/// The component is made by `CoCreateInstance`, not by the locator.
+inline GUID sheetTemplateClassId() {
+  GUID classId{};
+  CLSIDFromString(L"{458DA852-520E-4322-B10F-0FBFD74B5037}", &classId);
+  return classId;
+}
 
 enum SheetTemplateKind : long {
   /// Frame, title block and parts-list rows are block references with attributes.

@@ -38,7 +38,7 @@ void ZynFTPInfoObject::getAttributeValue(wchar_t*& value, const wchar_t* name) {
 void ZynFTPInfoObject::setAttributeValue(const wchar_t* value, int index) {
   if (index >= std::ssize(values_)) {
     if (index <= getAttributesCount()) values_.emplace_back(orEmpty(value));
-  } else if (index >= 0) {
+  } else if (index >= 0 && (sourceMode != Plenk::kTextCellTemplate || kind == InfoKind::kTitle)) {
     values_[index] = orEmpty(value);
     changed_ = true;
   }

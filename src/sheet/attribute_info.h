@@ -38,7 +38,7 @@ class ZynFTPInfoObject final : public ZynAttCollInfoObject {
   InfoKind kind = InfoKind::kParameterTable;
   /// Of a parameter table.
   std::wstring blockName;
-  /// A template's once that has given a name.
+  /// A template's once that has given a name. Of text cells, only a title block's can be changed.
   Plenk::Template_For_PaperInfo sourceMode = Plenk::kPaperInfoObject;
 
  private:

@@ -70,7 +70,7 @@ void collectTexts(const BlockPath& path, IKwSheetTemplate& layout) {
 
 Ref<IKwSheetTemplate> createSheetTemplate() {
   Ref<IKwSheetTemplate> layout;
-  createInstance(kSheetTemplateClassId, layout.put());
+  createInstance(sheetTemplateClassId(), layout.put());
   return layout;
 }
 

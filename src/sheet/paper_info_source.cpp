@@ -57,9 +57,9 @@ std::optional<double> PaperInfoSource::scale() const {
 bool PaperInfoSource::setScale(double scale) {
   const std::optional<double> old = this->scale();
   if (!old || !isUsableScale(scale) || std::abs(*old - scale) < kScaleTolerance) return false;
+  const double drawnScale = scaleOf(sheet_);
   sheet_->setScale(scale);
-  // A file, or `SetCurPaperSizeAndScale`, can have stored any number.
-  if (paper_) rescaleSheet(sheet_, isUsableScale(*old) ? *old : 1, scale);
+  if (paper_) rescaleSheet(sheet_, drawnScale, scale);
   return true;
 }
 
@@ -72,8 +72,7 @@ void PaperInfoSource::setUpdateByScale(int on) {
   getUpdateByScale(wasOn);
   if (wasOn == on) return;
   paper_->setUpdateByScale(toVariantBool(on == 1));
-  const double present = scale().value_or(1);
-  scaleAnnotations(sheet_, present, present);
+  scaleAnnotations(sheet_, scaleOf(sheet_), scaleOf(sheet_));
 }
 
 void PaperInfoSource::readValues(ZynFTPInfoObject& info) const { info.readFrom(referenceOf(info.kind)); }

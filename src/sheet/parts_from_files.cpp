@@ -13,6 +13,7 @@
 
 #include "src/core/host_objects.h"
 #include "src/sheet/insertion.h"
+#include "src/sheet/rescaling.h"
 #include "src/sheet/sheet_objects.h"
 #include "src/sheet/size_record.h"
 
@@ -28,8 +29,6 @@ bool canReceive(const Ref<Sheet>& sheet) {
   const auto block = query<IKwDbObject>(blockOf(sheet));
   return block && hasStateBit(*block, kObjFlagInDatabase);
 }
-
-double scaleOf(const Ref<Sheet>& sheet) { return fetchValue(sheet, &Sheet::getScale, 1); }
 
 /// Tags match exactly, and of several sources the last one counts.
 template <class Tagged, class Sources>
@@ -113,6 +112,7 @@ Plenk::ErrorStatus ZynDbPaperTableRecord::setTitleByFile(const wchar_t* path) {
 
   const double scale = scaleOf(sheet);
   const Reference oldTitle = titleOf(paper);
+  showRatio(title, scale);
   copyAttributeValues(oldTitle, title);
   setScaleFactors(title, scale);
   moveTo(title, oldTitle ? positionOf(oldTitle) : titleBasePoint(paper, frameOf(paper), scale));

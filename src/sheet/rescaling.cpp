@@ -25,15 +25,6 @@ bool endsIn(std::wstring_view text, std::wstring_view word) {
   return text.size() >= word.size() && zyn::equalsIgnoringCase(text.substr(text.size() - word.size()), word);
 }
 
-void showRatio(const Reference& title, double scale) {
-  for (const auto& attribute : attributesOf(title)) {
-    const std::wstring tag = tagOf(attribute);
-    if (!endsIn(tag, L"比例") && !endsIn(tag, L"scale")) continue;
-    attribute->setValue(Bstr(ratioText(scale)).get());
-    return;
-  }
-}
-
 /// One change of a sheet's scale.
 class Rescaling {
  public:
@@ -106,6 +97,15 @@ class Rescaling {
 };
 
 }  // namespace
+
+void showRatio(const Reference& title, double scale) {
+  for (const auto& attribute : attributesOf(title)) {
+    const std::wstring tag = tagOf(attribute);
+    if (!endsIn(tag, L"比例") && !endsIn(tag, L"scale")) continue;
+    attribute->setValue(Bstr(ratioText(scale)).get());
+    return;
+  }
+}
 
 void rescaleSheet(const Ref<IKwDbPaperTableRecord>& sheet, double oldScale, double scale) {
   Rescaling(sheet, oldScale, scale).run();

@@ -5,7 +5,19 @@
 #include <platform/component/ref.h>
 #include <platform/interfaces/sheet.h>
 
+#include "src/sheet/references.h"
+
 inline bool isUsableScale(double scale) { return scale > 0 && std::isfinite(scale); }
+
+/// The scale at which to draw on the sheet. 1 in place of an unusable one, which a file or `SetCurPaperSizeAndScale`
+/// can have stored.
+inline double scaleOf(const Ref<IKwDbPaperTableRecord>& sheet) {
+  const double stored = fetchValue(sheet, &IKwDbPaperTableRecord::getScale);
+  return isUsableScale(stored) ? stored : 1;
+}
+
+/// Writes the ratio into the first of the title block's attributes whose tag ends in a word for "scale".
+void showRatio(const Reference& title, double scale);
 
 /// Fits all that depends on the scale to the new one, on a sheet that has its paper info.
 void rescaleSheet(const Ref<IKwDbPaperTableRecord>& sheet, double oldScale, double scale);

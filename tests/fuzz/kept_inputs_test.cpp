@@ -9,8 +9,10 @@
 
 namespace {
 
-TEST(KeptInputs, PatternsAndLinetypesAtTheirLimitsAreDrawn) {
-  for (const auto& [folder, target] : {std::pair{"pattern", &fuzz::patternFile}, {"linetype", &fuzz::linetypeFile}}) {
+TEST(KeptInputs, TextFilesAtTheirLimitsAreUsed) {
+  for (const auto& [folder, target] : {std::pair{"pattern", &fuzz::patternFile},
+                                       {"linetype", &fuzz::linetypeFile},
+                                       {"template", &fuzz::templateFile}}) {
     for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(ZYNDB_KEPT_INPUTS) / folder)) {
       EXPECT_TRUE(target(zynhost::FileSystem::real().read(file).value())) << file;
     }

@@ -3,7 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include <platform/interfaces/db_object.h>
+#include <platform/interfaces/locator.h>
+#include <platform/interfaces/named_data.h>
+#include <platform/runtime/host_context.h>
+#include <zyndb/curve_text.h>
 #include <zyndb/line.h>
+#include <zyndb/linear_dimension.h>
 #include <zyndb/text.h>
 
 #include "tests/support/sheet_test.h"
@@ -19,6 +25,14 @@ class PaperScale : public SheetTest {
     const ZynGeScale3d factors = reference.scaleFactors();
     const auto scaled = isNear({factors.x, factors.y, factors.z}, {scale, scale, scale});
     return scaled ? isNear(reference.position(), position) : scaled;
+  }
+
+  static void mark(ZynDbObjectId id, const wchar_t* name) {
+    Ref<IUnknown> made;
+    HostConnection::current().locator->CreateByIndex(static_cast<int>(ClassIndex::kNamedData), 0, made.put());
+    const auto item = query<IKwNamedData>(made);
+    item->setItemName(name);
+    query<IKwDbObject>(open(id).implementation())->attachNamedData(CKwGlobalData::GetPqAppID(), item.get());
   }
 };
 
@@ -96,16 +110,35 @@ TEST_F(PaperScale, CornerTablesKeepTheMarginsOfTheirPaper) {
   }
 }
 
-TEST_F(PaperScale, TextsKeepTheirSizeInTheDrawingWhileTheFlagIsOff) {
+TEST_F(PaperScale, AnnotationsKeepTheirPrintedSizeWhileTheFlagIsOn) {
+  const ZynDbObjectId dimension = append(new ZynDbAlignedDimension({0, 0, 0}, {200, 0, 0}, {0, 50, 0}));
   const ZynDbObjectId text = append(new ZynDbText({}, L"Note"));
-  sheet().setPaperScale(2);
-  sheet().setIsUpdateDimAndTxtByScale(2);
-  sheet().setPaperScale(5);
-  EXPECT_EQ(open<ZynDbText>(text).height(), 7);
+  const ZynDbObjectId curved = append(new ZynDbCurveText);
+  const ZynDbObjectId symbol = place(addBlock(L"Symbol"), {5, 6, 0});
+  mark(symbol, L"KW_SYM_RotateList");
+  const auto reachAboveItsLine = [&] {
+    ZynDbExtents extents;
+    open(dimension).getGeomExtents(extents);
+    return extents.maxPoint().y - 50;
+  };
+  const double printed = reachAboveItsLine();
+  ASSERT_GT(printed, 0);
 
-  sheet().setIsUpdateDimAndTxtByScale(1);
-  sheet().setPaperScale(10);
-  EXPECT_EQ(open<ZynDbText>(text).height(), 14);
+  const struct {
+    std::function<void()> change;
+    double dimensionScale, textScale;
+  } steps[] = {{[] { sheet().setPaperScale(2); }, 2, 2},
+               {[] { sheet().setIsUpdateDimAndTxtByScale(2); }, 1, 2},
+               {[] { sheet().setPaperScale(4); }, 1, 2},
+               {[] { sheet().setIsUpdateDimAndTxtByScale(1); }, 4, 2},
+               {[] { sheet().setPaperScale(1); }, 1, 0.5}};
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_NEAR(reachAboveItsLine(), printed * step.dimensionScale, 1e-9);
+    EXPECT_EQ(open<ZynDbText>(text).height(), 3.5 * step.textScale);
+    EXPECT_EQ(open<ZynDbCurveText>(curved).textHeight(), 3.5 * step.textScale);
+    EXPECT_TRUE(standsAt(symbol, {5, 6, 0}, step.textScale));
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <zyndb/attribute.h>
 #include <zyndb/host_services.h>
-#include <zyndb/line.h>
+#include <zyndb/transactions.h>
 
 #include "tests/support/sheet_test.h"
 
@@ -76,7 +76,8 @@ TEST_F(PartsFromFiles, TheFrameOfAnotherSheetKeepsItsBlock) {
 
 TEST_F(PartsFromFiles, ATitleBlockGoesToItsCornerAtTheSheetsScale) {
   const std::wstring file = author(L"title", [] {
-    auto& title = open<ZynDbBlockReference>(addTitle({7, 7, 0}, {{L"Name", L"new"}}), kOpenForWrite);
+    auto& title =
+        open<ZynDbBlockReference>(addTitle({7, 7, 0}, {{L"Name", L"new"}, {L"Scale", L"1:1"}}), kOpenForWrite);
     append(new ZynDbAttributeDefinition({}, L"new", L"Name", L""), title.blockTableRecord());
     title.setScaleFactors({3, 3, 3});
   });
@@ -97,7 +98,7 @@ TEST_F(PartsFromFiles, ATitleBlockGoesToItsCornerAtTheSheetsScale) {
 
   EXPECT_EQ(entitiesOf(drawing().currentSpaceId()), std::vector{GetZynDbTitleBlk(nullptr)});
   EXPECT_TRUE(hasExtents(open(GetZynDbTitleBlk(nullptr)), {40, -280, 0}, {400, -200, 0}));
-  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Name", L"Shaft"}}));
+  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Name", L"Shaft"}, {L"Scale", L"1:2"}}));
   EXPECT_EQ(take(open<ZynDbText>(definition()).textString()), L"own default");
   EXPECT_THAT(picture(), ::testing::HasSubstr("Shaft"));
 }
@@ -118,6 +119,29 @@ TEST_F(PartsFromFiles, EachParameterTableGetsABlockWithTheNextNumber) {
   EXPECT_EQ(blockNameOf(tables[0]) + blockNameOf(tables[1]), L"*PARATABLE1*PARATABLE8");
   EXPECT_TRUE(hasExtents(open(tables[1]), {40, 50, 0}, {100, 90, 0}));
   EXPECT_EQ(valuesOf(tableInfo(1)), (Values{{L"Teeth", L"17"}}));
+}
+
+TEST_F(PartsFromFiles, AnAbortedTransactionBringsBackTheSheet) {
+  const std::wstring file = authorFrame();
+  const ZynDbObjectId frame = addFrame({}, {{L"Zone", L"old"}});
+  addTitle({200, -140, 0}, {{L"Scale", L"1:1"}});
+  sheet().setPaperScale(2);
+  const std::string before = picture();
+
+  zynTransactionManagerPtr()->startTransaction();
+  sheet().setFrameByFile(file.c_str());
+  sheet().setPaperScale(3);
+  addSheet(L"Second");
+  zynTransactionManagerPtr()->abortTransaction();
+
+  EXPECT_EQ(GetZynDbFrameBlk(nullptr), frame);
+  EXPECT_EQ(paperScale(), 2);
+  EXPECT_EQ(sheets().getPaperCount(), 1);
+  EXPECT_FALSE(open<ZynDbBlockTable>(drawing().blockTableId()).has(L"*SpaceBlock1"));
+  // The view is no part of the drawing.
+  sheet().setPaperScale(4);
+  sheet().setPaperScale(2);
+  EXPECT_EQ(picture(), before);
 }
 
 TEST_F(PartsFromFiles, AMissingDamagedOrUnsuitableFileLeavesTheSheetAsItWas) {

@@ -21,7 +21,7 @@ constexpr const char* kBothKinds =
 
 class SheetTemplate : public SheetTest {
  protected:
-  SheetTemplate() { createInstance(kSheetTemplateClassId, layout.put()); }
+  SheetTemplate() { createInstance(sheetTemplateClassId(), layout.put()); }
 
   HRESULT load(const std::string& contents, long kind) { return layout->load(fileHolding(contents).c_str(), kind); }
 
