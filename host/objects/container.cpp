@@ -34,6 +34,7 @@ HRESULT Container::add(Object& object) {
   if (previous == this) return S_OK;
 
   items_.emplace_back(&object);
+  markStale();
   const std::size_t place = previous ? previous->vacate(object) : 0;
   if (Session* session = Tree::isJournaled(*this) || object.drawing() ? Session::current() : nullptr) {
     session->journal().noteMove(object, previous, place);
@@ -50,6 +51,7 @@ void Container::takeBack(Object& object, Container* previous, std::size_t place)
     if (place < items.size() && items[place]) place = items.size();
     items.resize(std::max(items.size(), place + 1));
     items[place] = &object;
+    previous->markStale();
   }
   Tree::setHolder(object, previous, Arrival::kRestored);
 }
@@ -60,6 +62,7 @@ std::size_t Container::vacate(const Object& item) {
   while (items_[index].get() != &item) --index;
   items_[index] = nullptr;
   if (index + 1 == items_.size()) items_.pop_back();
+  markStale();
   return index;
 }
 

@@ -74,7 +74,7 @@ HRESULT Object::noticeChange() {
 }
 
 HRESULT Object::collectNotifyList(std::uint32_t mask, IKwObjectList* list) {
-  // A part shows in its holder's graphics. A container keeps nothing that depends on its items.
+  // A part shows in its holder's graphics. An item does not show in its container's.
   if (holder_ && holder_->hasState(mask) && !holder_->asContainer()) list->append(holder_, 0);
   return S_OK;
 }

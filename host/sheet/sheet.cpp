@@ -1,7 +1,9 @@
 #include "host/sheet/sheet.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/objects/database.h"
 
@@ -15,7 +17,7 @@ constexpr const wchar_t* kSheetBlockName = L"*SpaceBlock";
 
 void Sheet::fields(Archive& archive) {
   Record::fields(archive);
-  archive(scale_, block_, paperInfo_, coordinateSystems_, world_);
+  archive(scale_, block_, paperInfo_, dataTable_, coordinateSystems_, world_);
 }
 
 bool Sheet::isSound() const {
@@ -37,9 +39,15 @@ HRESULT Sheet::initialize() {
   }
   return changeParts([&] {
     if (!paperInfo_) paperInfo_ = Part<PaperInfo>(make<PaperInfo>());
+    if (!dataTable_) dataTable_ = Part<DataTable>(make<DataTable>());
     if (!coordinateSystems_) coordinateSystems_ = Part<Table>(Table::makeFor(TableId::kCoordinateSystems));
     if (!world_) world_ = Part<Ucs>(make<Ucs>());
   });
+}
+
+void Sheet::markStale() {
+  layout_ = nullptr;
+  partsList_ = nullptr;
 }
 
 void Sheet::enteredDrawing() {
@@ -66,6 +74,37 @@ BlockReference& Sheet::layout() {
     layout_->setBlockRecord(block_.get());
   }
   return *layout_;
+}
+
+// The parts list
+
+BomTable* Sheet::partsList() {
+  if (!block_ || !dataTable_) return nullptr;
+  const auto isOwn = [&](const BomTable* list) {
+    return list && list->isAlive() && list->holder() == block() && list->dataTable() == dataTable_.get();
+  };
+  if (!isOwn(partsList_.get())) {
+    const std::vector<BomTable*> lists = block_->liveItems<BomTable>();
+    const auto found = std::ranges::find_if(lists, isOwn);
+    partsList_ = found != lists.end() ? *found : nullptr;
+  }
+  return partsList_.get();
+}
+
+geo::Box Sheet::groundOfPartsList() const {
+  const BlockReference* title = paperInfo_ ? paperInfo_->title() : nullptr;
+  geo::Box ground = title ? title->bounds() : geo::Box();
+  if (ground.empty()) ground.add(geo::Vec2());
+  return ground;
+}
+
+void Sheet::showPartsList() {
+  if (!block_ || partsList()) return;
+  const Ref<BomTable> list = make<BomTable>();
+  list->setDataTable(dataTable_.get());
+  list->setScale(scale_);
+  list->standOn(groundOfPartsList());
+  block_->add(*list);
 }
 
 }  // namespace zynhost

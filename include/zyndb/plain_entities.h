@@ -4,8 +4,8 @@
 #include <zyndb/entity.h>
 
 // The entities that add no operation to their base class. They can be made, added, opened, cast, cloned and saved with
-// their entity properties. What else they hold is the host's: the bundled one gives a shape to the solid alone, and
-// the curve queries of the others fail.
+// their entity properties. What else they hold is the host's: the bundled one gives a shape to the solid and the
+// balloon alone, and the curve queries of the others fail.
 
 // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names
 #define ZYN_DECLARE_PLAIN_ENTITY(Class, Base)               \
@@ -35,6 +35,13 @@ ZYN_DECLARE_PLAIN_ENTITY(ZynDbCurveSolid, ZynDbCurve);
 
 /// A filled area, such as an exploded arrowhead. A `ZynDbHatch` on its implementation reaches its loops.
 ZYN_DECLARE_PLAIN_ENTITY(ZynDbSolid, ZynDbEntity);
+
+/// The header and a row of a parts list. The bundled host's `ZynDbBomTable` draws both itself.
+ZYN_DECLARE_PLAIN_ENTITY(ZynDbBomHead, ZynDbEntity);
+ZYN_DECLARE_PLAIN_ENTITY(ZynDbBomItem, ZynDbEntity);
+
+/// A part-number balloon, as `ZynDbPaperTableRecord::genPartNoByCurrentStyle` makes one.
+ZYN_DECLARE_PLAIN_ENTITY(ZynDbPartNo, ZynDbEntity);
 
 /// Opening it never gives the wrapper that made it, but one that the host makes.
 ZYN_DECLARE_PLAIN_ENTITY(ZynDbProxyEntity, ZynDbEntity);

@@ -11,12 +11,14 @@
 #include <zyndb/block_reference.h>
 #include <zyndb/block_table.h>
 #include <zyndb/bom_style_table.h>
+#include <zyndb/bom_table.h>
 #include <zyndb/circle.h>
 #include <zyndb/color.h>
 #include <zyndb/container_iterator.h>
 #include <zyndb/current_sheet.h>
 #include <zyndb/curve.h>
 #include <zyndb/curve_text.h>
+#include <zyndb/data_table.h>
 #include <zyndb/database.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>

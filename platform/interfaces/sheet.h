@@ -3,7 +3,9 @@
 #include <platform/interfaces/tables.h>
 
 struct IKwDatabase;
+struct IKwDbBomTable;
 struct IKwDbContainer;
+struct IKwDbDataTable;
 struct IKwDbObject;
 struct IKwHostDatabase;
 
@@ -50,6 +52,9 @@ struct IKwDbPaperTableRecord : virtual IKwDbRecord {
   /// The block that holds the sheet's entities.
   virtual HRESULT getSheetBlock(IKwDbBlockTableRecord** out) = 0;
   virtual HRESULT setSheetBlock(IKwDbBlockTableRecord* block) = 0;
+  virtual HRESULT getDataTable(IKwDbDataTable** out) = 0;
+  /// The entity that draws the data table; null until that has had a row.
+  virtual HRESULT getBomTable(IKwDbBomTable** out) = 0;
   virtual HRESULT getNamedObjects(IKwNamedObjectMap** out) = 0;
   virtual HRESULT getUcsTable(IKwDbContainer** out) = 0;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include <platform/interfaces/bom_style.h>
 #include <platform/interfaces/database.h>
+#include <platform/interfaces/parts_list.h>
 #include <platform/interfaces/sheet.h>
 #include <platform/interfaces/tables.h>
 #include <zyndb/database.h>
@@ -43,6 +45,10 @@ Ref<IKwDbPaperTableRecord> addTemporarySheet(const Ref<IKwDatabase>& drawing, IK
   if (!sheet) return nullptr;
   sheet->setName(Bstr(kTemporarySheetName).get());
   sheet->initialize();
+  if (const auto table = fetch(sheet, &IKwDbPaperTableRecord::getDataTable)) {
+    const auto style = fetch(fetch(drawing, &IKwDatabase::bomStyleTable), &IKwDbContainer::currentItem);
+    table->setBomStyle(query<IKwDbBomStyleTableRecord>(style).get());
+  }
   sheet->setSheetBlock(&block);
   return append(fetch(drawing, &IKwDatabase::sheetTable), sheet) ? sheet : nullptr;
 }

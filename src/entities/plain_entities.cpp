@@ -26,6 +26,11 @@ ZYN_DEFINE_PLAIN_ENTITY(ZynDbDetailViewBorder3D, ZynDbEntity, "37297F38-3266-4BF
                         ClassIndex::kDetailViewBorder)
 ZYN_DEFINE_PLAIN_ENTITY(ZynDbEntityEmbed, ZynDbEntity, "F099C9D0-5E3E-4BF7-B0D3-80A64DD5BE07"_guid,
                         ClassIndex::kEntityEmbed)
+ZYN_DEFINE_PLAIN_ENTITY(ZynDbBomHead, ZynDbEntity, "72F972F6-CD18-4D91-B00E-933D81947807"_guid,
+                        MechanicalIndex::kBomHead)
+ZYN_DEFINE_PLAIN_ENTITY(ZynDbBomItem, ZynDbEntity, "1A6EFF84-514F-483D-8FF5-DF5B204E2BA8"_guid,
+                        MechanicalIndex::kBomItem)
+ZYN_DEFINE_PLAIN_ENTITY(ZynDbPartNo, ZynDbEntity, "DB778346-3D2B-4EB3-852D-80637E5CA149"_guid, MechanicalIndex::kPartNo)
 ZYN_DEFINE_PLAIN_ENTITY(ZynDbProxyEntity, ZynDbEntity, "286FF874-27E2-4E59-A3A3-BCC8E4E6F3EC"_guid,
                         ClassIndex::kProxyEntity, Attach::kNo)
 

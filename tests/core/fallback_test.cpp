@@ -7,8 +7,10 @@
 #include <zyndb/attribute.h>
 #include <zyndb/block_reference.h>
 #include <zyndb/bom_style_table.h>
+#include <zyndb/bom_table.h>
 #include <zyndb/circle.h>
 #include <zyndb/curve_text.h>
+#include <zyndb/data_table.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>
 #include <zyndb/elevation.h>
@@ -123,6 +125,13 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbBlockReference, setRotation(1)), kThrows, 2},
     {ASK(ZynDbBlockReference, attributeIterator_RealTime() != nullptr), false, false},
     {ASK(ZynDbMInsertBlock, explodeToOwnerSpace()), kThrows, 335},
+
+    {ASK(ZynDbDataItem, SetIndex(1)), 335, 2},
+    {ASK(ZynDbDataItem, SetAt(0, L"x")), kThrows, 335},
+    {ASK(ZynDbDataTable, AddItem_RealTime(nullptr)), 335, 2},
+    {ASK(ZynDbBomTable, setScale(1)), kThrows, 2},
+    {ASK(ZynDbBomTable, setLocPoint(point)), kThrows, 335},
+    {ASK(ZynDbBomTable, EmptyBreakLines()), 335, 2},
 
     {ASK(ZynDbDatabase, setOrthomode(true)), 335, 335},
     {ASK(ZynDbDatabase, saveAs(L"x", false, ZynDb::kJvrCurrent)), 2, 2},
