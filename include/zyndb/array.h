@@ -123,7 +123,7 @@ class ZynArray {
     T* data = allocate(count);
     physicalLength_ = static_cast<int>(count);
     if (length_ > physicalLength_) length_ = physicalLength_;
-    Reallocator::move(data, data_, length_);
+    if (data) Reallocator::move(data, data_, length_);
     delete[] std::exchange(data_, data);
   }
 
