@@ -38,11 +38,15 @@ void Strokes::extensionLine(End end, Vec2 from, Vec2 to) {
   list_.setPen(penIn(look_.lineColor));
 }
 
-void Strokes::leader(const std::vector<Vec2>& points) {
+void Strokes::leader(const std::vector<Vec2>& points, Tip tip) {
+  constexpr double kDotRadius = 3.0 / 14;
   for (std::size_t i = 1; i < points.size(); ++i) line(points[i - 1], points[i]);
   const auto next =
       std::ranges::find_if(points, [&](Vec2 point) { return distance(point, points.front()) > geo::kEqualPoint; });
-  if (next != points.end()) arrowhead(points.front(), *next);
+  if (tip == Tip::kArrowhead && next != points.end()) arrowhead(points.front(), *next);
+  if (tip == Tip::kDot && !points.empty() && look_.arrowSize > 0) {
+    list_.addFilledCircle(points.front(), kDotRadius * look_.arrowSize);
+  }
 }
 
 void Strokes::shoulder(Vec2 knee, Vec2 from, const Label& label) {

@@ -16,6 +16,7 @@ namespace zynhost {
 class Strokes {
  public:
   enum End { kFirst, kSecond };
+  enum class Tip { kArrowhead, kDot, kNone };
 
   Strokes(gfx::DisplayList& list, Look look);
 
@@ -37,8 +38,8 @@ class Strokes {
   void radiusLine(geo::Vec2 center, geo::Vec2 tip, double reach, const Label& label);
   void diameterLine(geo::Vec2 farSide, geo::Vec2 tip, double reach, const Label& label);
 
-  /// A line through the points, with an arrowhead at the first.
-  void leader(const std::vector<geo::Vec2>& points);
+  /// A line through the points, with its tip at the first.
+  void leader(const std::vector<geo::Vec2>& points, Tip tip = Tip::kArrowhead);
   /// A level line with the label on it, which carries on a leader that comes to the knee from `from`.
   void shoulder(geo::Vec2 knee, geo::Vec2 from, const Label& label);
 

@@ -13,6 +13,7 @@ const Classes& Classes::all() {
     addCurveClasses(*classes);
     addShapeClasses(*classes);
     addEntityClasses(*classes);
+    addSymbolClasses(*classes);
     addDimensionClasses(*classes);
     addSheetClasses(*classes);
     return classes;

@@ -97,6 +97,7 @@ void addTableClasses(Classes& classes);
 void addCurveClasses(Classes& classes);
 void addShapeClasses(Classes& classes);
 void addEntityClasses(Classes& classes);
+void addSymbolClasses(Classes& classes);
 void addDimensionClasses(Classes& classes);
 void addSheetClasses(Classes& classes);
 

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
+#include "host/annotations/strokes.h"
+
 namespace zynhost {
-namespace {
-
-/// In millimetres of paper.
-constexpr double kDotRadius = 0.75;
-
-}  // namespace
 
 void BalloonNumber::fields(Archive& archive) {
   Object::fields(archive);
@@ -54,8 +50,7 @@ void Balloon::addLeader(gfx::DisplayList& list, double ringRadius) const {
   path.pop_back();
   const geo::Vec2 outwards = path.back() - center;
   if (norm(outwards) > ringRadius) path.push_back(center + outwards * (ringRadius / norm(outwards)));
-  list.addFilledCircle(start_.xy(), kDotRadius * paperScale());
-  list.addPolyline(path);
+  Strokes(list, lookOf(style_ ? style_->look() : SymbolLook(), paperScale())).leader(path, Strokes::Tip::kDot);
 }
 
 void Balloon::describe(gfx::DisplayList& list, const Nesting&) const {

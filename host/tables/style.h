@@ -15,10 +15,10 @@ struct SymbolLook {
   double textGap = 1;
 
   /// Of a tolerance frame, a datum's frame and a row of weld signs.
-  double frameHeight() const { return 2 * textHeight; }
+  constexpr double frameHeight() const { return 2 * textHeight; }
   /// The short and the long leg of a roughness tick.
-  double shortLegHeight() const { return textHeight * 10 / 7; }
-  double longLegHeight() const { return 3 * textHeight; }
+  constexpr double shortLegHeight() const { return textHeight * 10 / 7; }
+  constexpr double longLegHeight() const { return 3 * textHeight; }
 };
 
 /// The style of a kind of annotation. One that comes into a drawing without a text style takes the current one.

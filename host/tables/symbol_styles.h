@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <platform/interfaces/symbol_codes.h>
 #include <platform/interfaces/symbol_styles.h>
 
 #include "host/tables/style.h"
@@ -38,11 +39,11 @@ using CutsStyle = SymbolStyle<IKwDbCutsStyleTableRecord, TableId::kCutsStyles, 5
 
 class DatumStyle final : public SymbolStyle<IKwDbDatumStyleTableRecord, TableId::kDatumStyles> {
  public:
-  static constexpr std::int16_t kSquareFrame = 0;
-  static constexpr std::int16_t kFilledTriangle = 0;
+  static constexpr std::int16_t kFrame = zyn::symbol::kSquareFrame;
+  static constexpr std::int16_t kFoot = zyn::symbol::kFilledTriangle;
 
-  HRESULT getSymbolFrmStyle(std::int16_t* out) override { return answer(kSquareFrame, out); }
-  HRESULT getSymbolStaStyle(std::int16_t* out) override { return answer(kFilledTriangle, out); }
+  HRESULT getSymbolFrmStyle(std::int16_t* out) override { return answer(kFrame, out); }
+  HRESULT getSymbolStaStyle(std::int16_t* out) override { return answer(kFoot, out); }
 };
 
 /// A multiline or a multileader style. It is in no table, and has nothing but what every object has.

@@ -20,6 +20,7 @@
 #include <zyndb/curve_text.h>
 #include <zyndb/data_table.h>
 #include <zyndb/database.h>
+#include <zyndb/datum.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>
 #include <zyndb/dim_tolerance.h>
@@ -32,6 +33,7 @@
 #include <zyndb/entity_names.h>
 #include <zyndb/extension_record.h>
 #include <zyndb/extents.h>
+#include <zyndb/geometric_tolerance.h>
 #include <zyndb/handle.h>
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
@@ -59,6 +61,8 @@
 #include <zyndb/reg_app_table.h>
 #include <zyndb/registry.h>
 #include <zyndb/result_buffer.h>
+#include <zyndb/roughness.h>
+#include <zyndb/section_cut.h>
 #include <zyndb/selection.h>
 #include <zyndb/spline.h>
 #include <zyndb/subentity.h>
@@ -70,3 +74,4 @@
 #include <zyndb/transactions.h>
 #include <zyndb/types.h>
 #include <zyndb/ucs_table.h>
+#include <zyndb/weld.h>

@@ -11,11 +11,13 @@
 #include <zyndb/circle.h>
 #include <zyndb/curve_text.h>
 #include <zyndb/data_table.h>
+#include <zyndb/datum.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>
 #include <zyndb/elevation.h>
 #include <zyndb/ellipse.h>
 #include <zyndb/extension_record.h>
+#include <zyndb/geometric_tolerance.h>
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
@@ -28,11 +30,14 @@
 #include <zyndb/ray.h>
 #include <zyndb/reg_app_table.h>
 #include <zyndb/registry.h>
+#include <zyndb/roughness.h>
+#include <zyndb/section_cut.h>
 #include <zyndb/spline.h>
 #include <zyndb/system_variables.h>
 #include <zyndb/text.h>
 #include <zyndb/text_style_table.h>
 #include <zyndb/transactions.h>
+#include <zyndb/weld.h>
 
 #include "tests/support/bare_component.h"
 #include "tests/support/drawing_test.h"
@@ -161,6 +166,17 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbPaperTable, setCurrentPaperId(id)), kThrows, 335},
     {ASK(ZynDbPaperTableRecord, getParaTableCount()), -1, -1},
     {ASK(ZynDbPaperTableRecord, setFrameByFile(L".")), 8, 8},
+
+    {ASK(ZynDbDimRough, sameReqirement()), true, true},
+    {ASK(ZynDbDimRough, leaderLine()), true, true},
+    {ASK(ZynDbDimRough, setStyle(id)), kThrows, 335},
+    {ASK(ZynDbDimWeld, setPaperScale(2)), 0, 0},
+    {ASK(ZynDbDimGeoTol, allRoundSymbol()), true, true},
+    {ASK(ZynDbDimGeoTol, addGeoTolItem({})), kThrows, 335},
+    {ASK(ZynDbDimDatum, leaderLine()), true, true},
+    {ASK(ZynDbDimDatum, symbolStaStyle()), 0, 0},
+    {ASK(ZynDbDimDatum, setSymbolFrmStyle(1)), 0, 0},
+    {ASK(ZynDbDimCuts, cutsPoint(0).x), 0, 0},
 
     {ASK(ZynDbBlockTableRecord, isLayout()), true, false},
     {ASK(ZynDbBlockTableRecord, getName(text)), 335, 335},

@@ -1,0 +1,153 @@
+#include <zyndb/datum.h>
+
+#include "src/core/creation.h"
+#include "src/dimensions/point_lists.h"
+#include "src/dimensions/symbol_style.h"
+#include "src/dimensions/text_copies.h"
+
+namespace {
+
+using Plenk::ErrorStatus;
+using Datum = IKwDbDimDatum;
+
+short overriddenOrStyles(const ZynDbDimDatum& symbol, DatumOverride id, auto styleGetter) {
+  const auto datum = reading<Datum>(symbol);
+  Variant value;
+  if (datum && succeeded(datum->getOverride(id, value.put()))) return value.get().iVal;
+  return fetchValue(datum.object(&Datum::getStyle), styleGetter);
+}
+
+ErrorStatus setOverride(const ZynDbDimDatum& symbol, DatumOverride id, short value) {
+  unchecked<Datum>(symbol).call(&Datum::setOverride, id, Variant::ofInt16(value).get());
+  return Plenk::kOk;
+}
+
+}  // namespace
+
+ZYN_DEFINE_CLASS(ZynDbDimDatum, ZynDbEntity, "EBE7FAA2-A9DB-4C6D-A156-5BA4ED6DF79A"_guid)
+
+ZynDbDimDatum::ZynDbDimDatum(IKwZynObject* implementation) { bindOrCreate(implementation, MechanicalIndex::kDatum); }
+
+ZynDbDimDatum::ZynDbDimDatum(const ZynGePoint3d& base, int mode, double angle, const wchar_t* name, ZynDbObjectId style)
+    : ZynDbDimDatum() {
+  const auto datum = unchecked<Datum>(*this);
+  if (!takeStyle(datum, style, currentDatumStyle)) return;
+  datum.setFlag(&Datum::setLeaderLine, false);
+  datum->setDatumMode(mode);
+  datum->setSymbolAngle(angle);
+  datum.setPoint(&Datum::setBasePoint, base);
+  datum.setText(&Datum::setDatumName, name);
+}
+
+ZynDbDimDatum::ZynDbDimDatum(const ZynGePoint3d& start, const ZynGePoint3d& end, double angle, const wchar_t* name,
+                             ZynDbObjectId style)
+    : ZynDbDimDatum() {
+  const auto datum = unchecked<Datum>(*this);
+  if (!takeStyle(datum, style, currentDatumStyle)) return;
+  datum.setFlag(&Datum::setLeaderLine, true);
+  datum->setDatumMode(0);
+  datum->setSymbolAngle(angle);
+  datum.setPoint(&Datum::setStartPoint, start);
+  datum.setObject(&Datum::setLeaderPoints, makePointCollection({end}));
+  datum.setText(&Datum::setDatumName, name);
+}
+
+short ZynDbDimDatum::symbolFrmStyle() const {
+  return overriddenOrStyles(*this, DatumOverride::kFrameStyle, &Datum::Style::getSymbolFrmStyle);
+}
+
+ErrorStatus ZynDbDimDatum::setSymbolFrmStyle(short frame) {
+  return setOverride(*this, DatumOverride::kFrameStyle, frame);
+}
+
+short ZynDbDimDatum::symbolStaStyle() const {
+  return overriddenOrStyles(*this, DatumOverride::kFootStyle, &Datum::Style::getSymbolStaStyle);
+}
+
+ErrorStatus ZynDbDimDatum::setSymbolStaStyle(short foot) { return setOverride(*this, DatumOverride::kFootStyle, foot); }
+
+wchar_t* ZynDbDimDatum::datumName() const {
+  return newTextUnlessEmpty(reading<Datum>(*this).text(&Datum::getDatumName).view());
+}
+
+ErrorStatus ZynDbDimDatum::setDatumName(const wchar_t* text) {
+  return writing<Datum>(*this).setText(&Datum::setDatumName, text);
+}
+
+wchar_t* ZynDbDimDatum::upCaption() const {
+  return newTextUnlessEmpty(reading<Datum>(*this).text(&Datum::getUpCaption).view());
+}
+
+ErrorStatus ZynDbDimDatum::setUpCaption(const wchar_t* text) {
+  return writing<Datum>(*this).setText(&Datum::setUpCaption, text);
+}
+
+wchar_t* ZynDbDimDatum::downCaption() const {
+  return newTextUnlessEmpty(reading<Datum>(*this).text(&Datum::getDownCaption).view());
+}
+
+ErrorStatus ZynDbDimDatum::setDownCaption(const wchar_t* text) {
+  return writing<Datum>(*this).setText(&Datum::setDownCaption, text);
+}
+
+ZynGePoint3d ZynDbDimDatum::basePoint() const { return reading<Datum>(*this).point(&Datum::getBasePoint); }
+
+ErrorStatus ZynDbDimDatum::setBasePoint(const ZynGePoint3d& point) {
+  return writing<Datum>(*this).setPoint(&Datum::setBasePoint, point);
+}
+
+ZynGePoint3d ZynDbDimDatum::locPoint() const { return reading<Datum>(*this).point(&Datum::getLocPoint); }
+
+ErrorStatus ZynDbDimDatum::setLocPoint(const ZynGePoint3d& point) {
+  return writing<Datum>(*this).setPoint(&Datum::setLocPoint, point);
+}
+
+double ZynDbDimDatum::symbolAngle() const { return reading<Datum>(*this).value(&Datum::getSymbolAngle); }
+
+ErrorStatus ZynDbDimDatum::setSymbolAngle(double angle) {
+  return writing<Datum>(*this).call(&Datum::setSymbolAngle, angle);
+}
+
+ZynGePoint3d ZynDbDimDatum::startPoint() const { return reading<Datum>(*this).point(&Datum::getStartPoint); }
+
+ErrorStatus ZynDbDimDatum::setStartPoint(const ZynGePoint3d& point) {
+  return writing<Datum>(*this).setPoint(&Datum::setStartPoint, point);
+}
+
+ZynArray<ZynGePoint3d> ZynDbDimDatum::leaderPoints() const {
+  return readPointCollection(reading<Datum>(*this).object(&Datum::getLeaderPoints));
+}
+
+ErrorStatus ZynDbDimDatum::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
+  return writing<Datum>(*this).setObject(&Datum::setLeaderPoints, makePointCollection(points));
+}
+
+bool ZynDbDimDatum::leaderLine() const { return reading<Datum>(*this).flag(&Datum::getLeaderLine, true); }
+
+ErrorStatus ZynDbDimDatum::setLeaderLine(bool on) { return writing<Datum>(*this).setFlag(&Datum::setLeaderLine, on); }
+
+short ZynDbDimDatum::leaderStartMode() const { return reading<Datum>(*this).value(&Datum::getLeaderStartMode); }
+
+ErrorStatus ZynDbDimDatum::setLeaderStartMode(short mode) {
+  return writing<Datum>(*this).call(&Datum::setLeaderStartMode, mode);
+}
+
+unsigned char ZynDbDimDatum::hideFlag() const { return reading<Datum>(*this).value(&Datum::getHideFlag); }
+
+ErrorStatus ZynDbDimDatum::setHideFlag(unsigned char flag) {
+  return writing<Datum>(*this).call(&Datum::setHideFlag, flag);
+}
+
+int ZynDbDimDatum::datumAim() const { return reading<Datum>(*this).value(&Datum::getDatumAim); }
+
+ErrorStatus ZynDbDimDatum::setDatumAim(int aim) { return writing<Datum>(*this).call(&Datum::setDatumAim, aim); }
+
+int ZynDbDimDatum::datumMode() const { return reading<Datum>(*this).value(&Datum::getDatumMode); }
+
+ErrorStatus ZynDbDimDatum::setDatumMode(int mode) { return writing<Datum>(*this).call(&Datum::setDatumMode, mode); }
+
+ZynDbObjectId ZynDbDimDatum::style() const { return reading<Datum>(*this).id(&Datum::getStyle); }
+
+ErrorStatus ZynDbDimDatum::setStyle(ZynDbObjectId style) { return setStyleOf<Datum>(*this, style); }
+
+ErrorStatus ZynDbDimDatum::setPaperScale(double scale) { return setPaperScaleOf<Datum>(*this, scale); }

@@ -1,0 +1,104 @@
+#include <zyndb/geometric_tolerance.h>
+
+#include "src/core/creation.h"
+#include "src/dimensions/point_lists.h"
+#include "src/dimensions/symbol_style.h"
+#include "src/dimensions/text_copies.h"
+
+namespace {
+
+using Plenk::ErrorStatus;
+using GeoTol = IKwDbDimGeoTol;
+using Row = IKwGeoTolItem;
+
+constexpr unsigned kMostRows = 3;
+
+Ref<Row> buildGeoTolItem(const _TAG_ZYNGEOTOLITEM& record) {
+  const Access<Row> row(createGeoTolItem(), Plenk::kNotAvailable);
+  row.call(&Row::setField1, record.characteristic);
+  row.setText(&Row::setField8, record.firstRemark);
+  row.setText(&Row::setField9, record.secondRemark);
+  row.setText(&Row::setField10, record.thirdRemark);
+  row.setText(&Row::setField4, record.thirdTolerance);
+  row.setText(&Row::setField7, record.tertiaryDatum);
+  row.setText(&Row::setField3, record.secondTolerance);
+  row.setText(&Row::setField6, record.secondaryDatum);
+  row.setText(&Row::setField2, record.tolerance);
+  row.setText(&Row::setField5, record.primaryDatum);
+  return row.get();
+}
+
+}  // namespace
+
+ZYN_DEFINE_CLASS(ZynDbDimGeoTol, ZynDbEntity, "9B79570D-4D57-4286-8105-AB9CE81C7F6C"_guid)
+
+ZynDbDimGeoTol::ZynDbDimGeoTol(IKwZynObject* implementation) { bindOrCreate(implementation, ClassIndex::kGeoTol); }
+
+ZynDbDimGeoTol::ZynDbDimGeoTol(const _TAG_ZYNGEOTOLITEM& firstRow, const ZynGePoint3d& start,
+                               const ZynArray<ZynGePoint3d>& leaderPoints, short direction, ZynDbObjectId style)
+    : ZynDbDimGeoTol() {
+  const auto frame = unchecked<GeoTol>(*this);
+  if (!takeStyle(frame, style, currentGeoTolStyle)) return;
+  frame->setDirection(direction);
+  frame.setObject(&GeoTol::setLeaderPoints, makePointCollection(leaderPoints));
+  frame.setPoint(&GeoTol::setStartPoint, start);
+
+  const auto rows = createGeoTolItemList();
+  if (!rows) return;
+  rows->append(buildGeoTolItem(firstRow).get(), 0);
+  frame->setRows(rows.get());
+}
+
+ErrorStatus ZynDbDimGeoTol::addGeoTolItem(const _TAG_ZYNGEOTOLITEM& row) {
+  const auto rows = writing<GeoTol>(*this).object(&GeoTol::getRows);
+  if (!rows || fetchValue(rows, &IKwGeoTolItemList::getCount) >= kMostRows) return Plenk::kNotAvailable;
+  return succeeded(rows->append(buildGeoTolItem(row).get(), 0)) ? Plenk::kOk : Plenk::kNotAvailable;
+}
+
+wchar_t* ZynDbDimGeoTol::topNote() const {
+  return newTextUnlessEmpty(reading<GeoTol>(*this).text(&GeoTol::getTopNote).view());
+}
+
+ErrorStatus ZynDbDimGeoTol::setTopNote(const wchar_t* text) {
+  return writing<GeoTol>(*this).setText(&GeoTol::setTopNote, text);
+}
+
+wchar_t* ZynDbDimGeoTol::bottomNote() const {
+  return newTextUnlessEmpty(reading<GeoTol>(*this).text(&GeoTol::getBottomNote).view());
+}
+
+ErrorStatus ZynDbDimGeoTol::setBottomNote(const wchar_t* text) {
+  return writing<GeoTol>(*this).setText(&GeoTol::setBottomNote, text);
+}
+
+bool ZynDbDimGeoTol::allRoundSymbol() const { return reading<GeoTol>(*this).flag(&GeoTol::getAllRoundSymbol, true); }
+
+ErrorStatus ZynDbDimGeoTol::setAllRoundSymbol(bool on) {
+  return writing<GeoTol>(*this).setFlag(&GeoTol::setAllRoundSymbol, on);
+}
+
+ZynGePoint3d ZynDbDimGeoTol::startPoint() const { return reading<GeoTol>(*this).point(&GeoTol::getStartPoint); }
+
+ErrorStatus ZynDbDimGeoTol::setStartPoint(const ZynGePoint3d& point) {
+  return writing<GeoTol>(*this).setPoint(&GeoTol::setStartPoint, point);
+}
+
+ZynArray<ZynGePoint3d> ZynDbDimGeoTol::leaderPoints() const {
+  return readPointCollection(reading<GeoTol>(*this).object(&GeoTol::getLeaderPoints));
+}
+
+ErrorStatus ZynDbDimGeoTol::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
+  return writing<GeoTol>(*this).setObject(&GeoTol::setLeaderPoints, makePointCollection(points));
+}
+
+short ZynDbDimGeoTol::direction() const { return reading<GeoTol>(*this).value(&GeoTol::getDirection); }
+
+ErrorStatus ZynDbDimGeoTol::setDirection(short direction) {
+  return writing<GeoTol>(*this).call(&GeoTol::setDirection, direction);
+}
+
+ZynDbObjectId ZynDbDimGeoTol::style() const { return reading<GeoTol>(*this).id(&GeoTol::getStyle); }
+
+ErrorStatus ZynDbDimGeoTol::setStyle(ZynDbObjectId style) { return setStyleOf<GeoTol>(*this, style); }
+
+ErrorStatus ZynDbDimGeoTol::setPaperScale(double scale) { return setPaperScaleOf<GeoTol>(*this, scale); }

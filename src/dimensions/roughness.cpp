@@ -1,0 +1,200 @@
+#include <algorithm>
+#include <numbers>
+
+#include <platform/interfaces/text_style.h>
+#include <zyndb/roughness.h>
+
+#include "src/core/creation.h"
+#include "src/dimensions/point_lists.h"
+#include "src/dimensions/symbol_style.h"
+#include "src/dimensions/text_copies.h"
+#include "src/dimensions/text_measure.h"
+
+namespace {
+
+using Plenk::ErrorStatus;
+using Rough = IKwDbDimRough;
+using Style = Rough::Style;
+
+void writeRoughProperties(const Access<Rough>& rough, short symbol, const wchar_t* minRough, const wchar_t* upCaption,
+                          const wchar_t* downCaption, const wchar_t* upValue, const wchar_t* downValue,
+                          const wchar_t* excess, short vein) {
+  rough->setSymbol(symbol);
+  rough.setText(&Rough::setMinRough, minRough);
+  rough.setText(&Rough::setUpCaption, upCaption);
+  rough.setText(&Rough::setDownCaption, downCaption);
+  rough.setText(&Rough::setUpValue, upValue);
+  rough.setText(&Rough::setDownValue, downValue);
+  rough.setText(&Rough::setExcess, excess);
+  rough->setVein(vein);
+}
+
+double widestSideText(const Access<Rough>& rough, const Ref<Style>& style) {
+  const auto textStyle = fetch(style, &Style::getTextStyle);
+  const double height = fetchValue(style, &Style::getTextHeight);
+  double widest = 0;
+  for (const auto getter : {&Rough::getUpCaption, &Rough::getDownCaption, &Rough::getMinRough}) {
+    widest = std::max(widest, measureObjectTextWidth(rough.text(getter).str(), height, textStyle.get()));
+  }
+  return widest;
+}
+
+struct Shoulder {
+  ZynGePoint3d location;
+  ZynGePoint3d end;
+};
+
+Shoulder layoutRoughLeader(const Access<Rough>& rough, const ZynGePoint3d& start, const ZynGePoint3d& bend) {
+  // The legs rise at 60 degrees, so each reaches sideways by its height over the root of 3.
+  const auto style = rough.object(&Rough::getStyle);
+  const double reachPerHeight = fetchValue(style, &Style::getScale, 1) / std::numbers::sqrt3;
+  const double shortReach = fetchValue(style, &Style::getSymbolHeight1) * reachPerHeight;
+  const double longReach = fetchValue(style, &Style::getSymbolHeight2) * reachPerHeight;
+  const double length = shortReach + longReach + widestSideText(rough, style);
+
+  const auto fromBend = [&](double offset) { return bend + ZynGeVector3d(offset, 0, 0); };
+  if (bend.x > start.x) return {fromBend(shortReach), fromBend(length)};
+  return {fromBend(-longReach), fromBend(-length)};
+}
+
+}  // namespace
+
+ZYN_DEFINE_CLASS(ZynDbDimRough, ZynDbEntity, "64E92135-BB0B-4C37-BEE3-E7DCDABF179E"_guid)
+
+ZynDbDimRough::ZynDbDimRough(IKwZynObject* implementation) {
+  bindOrCreate(implementation, MechanicalIndex::kRoughness);
+}
+
+ZynDbDimRough::ZynDbDimRough(const ZynGePoint3d& location, short symbol, const wchar_t* minRough, ZynDbObjectId style,
+                             const wchar_t* upCaption, const wchar_t* downCaption, const wchar_t* upValue,
+                             const wchar_t* downValue, const wchar_t* excess, short vein)
+    : ZynDbDimRough() {
+  const auto rough = unchecked<Rough>(*this);
+  if (!takeStyle(rough, style, currentRoughStyle)) return;
+  rough.setPoint(&Rough::setLocPoint, location);
+  writeRoughProperties(rough, symbol, minRough, upCaption, downCaption, upValue, downValue, excess, vein);
+}
+
+ZynDbDimRough::ZynDbDimRough(const ZynGePoint3d& start, const ZynGePoint3d& bend, short symbol, const wchar_t* minRough,
+                             ZynDbObjectId style, const wchar_t* upCaption, const wchar_t* downCaption,
+                             const wchar_t* upValue, const wchar_t* downValue, const wchar_t* excess, short vein)
+    : ZynDbDimRough() {
+  const auto rough = unchecked<Rough>(*this);
+  if (!takeStyle(rough, style, currentRoughStyle)) return;
+  rough.setFlag(&Rough::setLeaderLine, true);
+  rough.setPoint(&Rough::setStartPoint, start);
+  // First, because the layout measures the texts.
+  writeRoughProperties(rough, symbol, minRough, upCaption, downCaption, upValue, downValue, excess, vein);
+
+  const Shoulder shoulder = layoutRoughLeader(rough, start, bend);
+  rough.setPoint(&Rough::setLocPoint, shoulder.location);
+  rough.setObject(&Rough::setLeaderPoints, makePointCollection({start, bend, shoulder.end}));
+}
+
+short ZynDbDimRough::symbol() const { return reading<Rough>(*this).value(&Rough::getSymbol); }
+
+ErrorStatus ZynDbDimRough::setSymbol(short kind) { return writing<Rough>(*this).call(&Rough::setSymbol, kind); }
+
+bool ZynDbDimRough::sameReqirement() const { return reading<Rough>(*this).flag(&Rough::getSameRequirement, true); }
+
+ErrorStatus ZynDbDimRough::setSameReqirement(bool on) {
+  return writing<Rough>(*this).setFlag(&Rough::setSameRequirement, on);
+}
+
+short ZynDbDimRough::vein() const { return reading<Rough>(*this).value(&Rough::getVein); }
+
+ErrorStatus ZynDbDimRough::setVein(short lay) { return writing<Rough>(*this).call(&Rough::setVein, lay); }
+
+wchar_t* ZynDbDimRough::upValue() const {
+  return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getUpValue).view());
+}
+
+ErrorStatus ZynDbDimRough::setUpValue(const wchar_t* text) {
+  return writing<Rough>(*this).setText(&Rough::setUpValue, text);
+}
+
+wchar_t* ZynDbDimRough::downValue() const {
+  return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getDownValue).view());
+}
+
+ErrorStatus ZynDbDimRough::setDownValue(const wchar_t* text) {
+  return writing<Rough>(*this).setText(&Rough::setDownValue, text);
+}
+
+wchar_t* ZynDbDimRough::upCaption() const {
+  return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getUpCaption).view());
+}
+
+ErrorStatus ZynDbDimRough::setUpCaption(const wchar_t* text) {
+  return writing<Rough>(*this).setText(&Rough::setUpCaption, text);
+}
+
+wchar_t* ZynDbDimRough::downCaption() const {
+  return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getDownCaption).view());
+}
+
+ErrorStatus ZynDbDimRough::setDownCaption(const wchar_t* text) {
+  return writing<Rough>(*this).setText(&Rough::setDownCaption, text);
+}
+
+wchar_t* ZynDbDimRough::excess() const {
+  return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getExcess).view());
+}
+
+ErrorStatus ZynDbDimRough::setExcess(const wchar_t* text) {
+  return writing<Rough>(*this).setText(&Rough::setExcess, text);
+}
+
+wchar_t* ZynDbDimRough::minRough() const {
+  return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getMinRough).view());
+}
+
+ErrorStatus ZynDbDimRough::setMinRough(const wchar_t* text) {
+  return writing<Rough>(*this).setText(&Rough::setMinRough, text);
+}
+
+ZynGePoint3d ZynDbDimRough::locPoint() const { return reading<Rough>(*this).point(&Rough::getLocPoint); }
+
+ErrorStatus ZynDbDimRough::setLocPoint(const ZynGePoint3d& point) {
+  return writing<Rough>(*this).setPoint(&Rough::setLocPoint, point);
+}
+
+double ZynDbDimRough::angle() const { return reading<Rough>(*this).value(&Rough::getAngle); }
+
+ErrorStatus ZynDbDimRough::setAngle(double angle) { return writing<Rough>(*this).call(&Rough::setAngle, angle); }
+
+ZynGePoint3d ZynDbDimRough::startPoint() const { return reading<Rough>(*this).point(&Rough::getStartPoint); }
+
+ErrorStatus ZynDbDimRough::setStartPoint(const ZynGePoint3d& point) {
+  return writing<Rough>(*this).setPoint(&Rough::setStartPoint, point);
+}
+
+ZynArray<ZynGePoint3d> ZynDbDimRough::leaderPoints() const {
+  return readPointCollection(reading<Rough>(*this).object(&Rough::getLeaderPoints));
+}
+
+ErrorStatus ZynDbDimRough::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
+  return writing<Rough>(*this).setObject(&Rough::setLeaderPoints, makePointCollection(points));
+}
+
+bool ZynDbDimRough::leaderLine() const { return reading<Rough>(*this).flag(&Rough::getLeaderLine, true); }
+
+ErrorStatus ZynDbDimRough::setLeaderLine(bool on) { return writing<Rough>(*this).setFlag(&Rough::setLeaderLine, on); }
+
+short ZynDbDimRough::leaderStartMode() const { return reading<Rough>(*this).value(&Rough::getLeaderStartMode); }
+
+ErrorStatus ZynDbDimRough::setLeaderStartMode(short mode) {
+  return writing<Rough>(*this).call(&Rough::setLeaderStartMode, mode);
+}
+
+unsigned char ZynDbDimRough::hideFlag() const { return reading<Rough>(*this).value(&Rough::getHideFlag); }
+
+ErrorStatus ZynDbDimRough::setHideFlag(unsigned char flag) {
+  return writing<Rough>(*this).call(&Rough::setHideFlag, flag);
+}
+
+ZynDbObjectId ZynDbDimRough::style() const { return reading<Rough>(*this).id(&Rough::getStyle); }
+
+ErrorStatus ZynDbDimRough::setStyle(ZynDbObjectId style) { return setStyleOf<Rough>(*this, style); }
+
+ErrorStatus ZynDbDimRough::setPaperScale(double scale) { return setPaperScaleOf<Rough>(*this, scale); }

@@ -1,0 +1,85 @@
+#include <zyndb/weld.h>
+
+#include "src/core/creation.h"
+#include "src/dimensions/point_lists.h"
+#include "src/dimensions/symbol_style.h"
+
+namespace {
+
+using Plenk::ErrorStatus;
+using Weld = IKwDbDimWeld;
+using Item = IKwWeldItem;
+
+Ref<Item> buildWeldItem(const _TAG_ZYNWELDITEM& record) {
+  const Access<Item> item(createWeldItem(), Plenk::kNotAvailable);
+  item.setText(&Item::setField16, record.filler);
+  item.setFlag(&Item::setField21, record.onSite == 1);
+  item.call(&Item::setField7, record.identificationLine);
+  item.call(&Item::setField4, record.otherSideContour);
+  item.call(&Item::setField2, record.otherSideSign);
+  item.setText(&Item::setField10, record.otherSideSize);
+  item.setText(&Item::setField15, record.otherSideAngle);
+  item.setText(&Item::setField12, record.otherSideLength);
+  item.setText(&Item::setField13, record.quality);
+  item.setText(&Item::setField18, record.otherSideGap);
+  item.setText(&Item::setField20, record.otherSideFinish);
+  item.call(&Item::setField22, record.staggered);
+  item.call(&Item::setField6, record.extent);
+  item.call(&Item::setField5, record.backingStrip);
+  item.call(&Item::setField3, record.arrowSideContour);
+  item.call(&Item::setField1, record.arrowSideSign);
+  item.setText(&Item::setField9, record.arrowSideSize);
+  item.setText(&Item::setField14, record.arrowSideAngle);
+  item.setText(&Item::setField8, record.process);
+  item.setText(&Item::setField11, record.arrowSideLength);
+  item.setText(&Item::setField17, record.arrowSideGap);
+  item.setText(&Item::setField19, record.arrowSideFinish);
+  return item.get();
+}
+
+}  // namespace
+
+ZYN_DEFINE_CLASS(ZynDbDimWeld, ZynDbEntity, "715D1A14-EE95-44E1-9C8C-354663460573"_guid)
+
+ZynDbDimWeld::ZynDbDimWeld(IKwZynObject* implementation) { bindOrCreate(implementation, MechanicalIndex::kWeld); }
+
+ZynDbDimWeld::ZynDbDimWeld(const _TAG_ZYNWELDITEM& item, const ZynGePoint3d& start,
+                           const ZynArray<ZynGePoint3d>& leaderPoints, short direction, ZynDbObjectId style)
+    : ZynDbDimWeld() {
+  const auto weld = unchecked<Weld>(*this);
+  if (!takeStyle(weld, style, currentWeldStyle)) return;
+  weld->setDirection(direction);
+  weld.setObject(&Weld::setLeaderPoints, makePointCollection(leaderPoints));
+  weld.setPoint(&Weld::setStartPoint, start);
+
+  const auto items = createWeldItemList();
+  if (!items) return;
+  items->append(buildWeldItem(item).get(), 0);
+  weld->setItems(items.get());
+}
+
+ZynGePoint3d ZynDbDimWeld::startPoint() const { return reading<Weld>(*this).point(&Weld::getStartPoint); }
+
+ErrorStatus ZynDbDimWeld::setStartPoint(const ZynGePoint3d& point) {
+  return writing<Weld>(*this).setPoint(&Weld::setStartPoint, point);
+}
+
+ZynArray<ZynGePoint3d> ZynDbDimWeld::leaderPoints() const {
+  return readPointCollection(reading<Weld>(*this).object(&Weld::getLeaderPoints));
+}
+
+ErrorStatus ZynDbDimWeld::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
+  return writing<Weld>(*this).setObject(&Weld::setLeaderPoints, makePointCollection(points));
+}
+
+short ZynDbDimWeld::direction() const { return reading<Weld>(*this).value(&Weld::getDirection); }
+
+ErrorStatus ZynDbDimWeld::setDirection(short direction) {
+  return writing<Weld>(*this).call(&Weld::setDirection, direction);
+}
+
+ZynDbObjectId ZynDbDimWeld::style() const { return reading<Weld>(*this).id(&Weld::getStyle); }
+
+ErrorStatus ZynDbDimWeld::setStyle(ZynDbObjectId style) { return setStyleOf<Weld>(*this, style); }
+
+ErrorStatus ZynDbDimWeld::setPaperScale(double scale) { return setPaperScaleOf<Weld>(*this, scale); }
