@@ -24,16 +24,17 @@ class ZYN_API ZynClass {
            const GUID& classId, const GUID& moduleId, ZynClass* extra);
 
   /// Makes a descriptor, stores it in `descriptor` and puts it on the list, unless `descriptor` is set already.
+  /// `parent` is the parent's `gpDesc` itself, which may be set later.
   static void registerOnce(ZynClass*& descriptor, const char* name, std::size_t instanceSize, Factory factory,
-                           ZynClass* parent, const GUID& classId);
+                           ZynClass*& parent, const GUID& classId);
 
   const char* name() const { return name_; }
   std::size_t instanceSize() const { return instanceSize_; }
   std::uint32_t flags() const { return flags_; }
   /// The class's `CreateObject`; null for a class that cannot be made.
   Factory factory() const { return factory_; }
-  /// Null for the root, and for a class that registered before its parent.
-  ZynClass* parent() const { return parent_; }
+  /// Null for the root, and while the parent has not registered.
+  ZynClass* parent() const { return lateParent_ ? *lateParent_ : parent_; }
   /// The id of the implementation class, which several wrapper classes may share.
   const GUID& classId() const { return classId_; }
   const GUID& moduleId() const { return moduleId_; }
@@ -49,6 +50,7 @@ class ZYN_API ZynClass {
   std::uint32_t flags_;
   Factory factory_;
   ZynClass* parent_;
+  ZynClass* const* lateParent_ = nullptr;
   GUID classId_;
   GUID moduleId_;
   ZynClass* extra_;
