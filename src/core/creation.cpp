@@ -1,6 +1,7 @@
 #include "src/core/creation.h"
 
 #include <platform/component/class_factory.h>
+#include <platform/interfaces/extension_data.h>
 #include <platform/runtime/host_context.h>
 
 namespace {
@@ -30,6 +31,23 @@ HRESULT createInFactory(const wchar_t* factory, Index index, const GUID& iid, vo
   });
 }
 
+template <class I>
+HRESULT createWithFallback(HRESULT (*viaLocator)(const GUID&, I**), const GUID& classId, I** out) {
+  HRESULT result = viaLocator(classId, out);
+  if (succeeded(result)) return result;
+  I* made = nullptr;
+  result = createInstance(classId, &made, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER);
+  if (succeeded(result)) *out = made;
+  return result;
+}
+
+template <class Index>
+Ref<IKwZynObject> madeBy(HRESULT (*create)(const Index&, IKwZynObject**), const Index& index) {
+  Ref<IKwZynObject> made;
+  create(index, made.put());
+  return made;
+}
+
 }  // namespace
 
 HRESULT createComponent(ClassIndex index, const GUID& iid, void** out) {
@@ -53,8 +71,28 @@ HRESULT createComponent(TransactionIndex index, const GUID& iid, void** out) {
 }
 
 HRESULT createComponent(const GUID& classId, const GUID& iid, void** out) {
-  const HRESULT result = createThroughLocator(
+  return createThroughLocator(
       iid, out, [&](Locator& locator, IUnknown** made) { return locator.CreateByClsid(classId, 0, made); });
-  if (succeeded(result)) return result;
-  return CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER, iid, out);
 }
+
+HRESULT createZynObjectByClsidViaLocator(const GUID& classId, IKwZynObject** out) { return createAs(classId, out); }
+
+HRESULT createObjectByClsidViaLocator(const GUID& classId, IKwXDataHolder** out) { return createAs(classId, out); }
+
+HRESULT createZynObjectByClsid(const GUID& classId, IKwZynObject** out) {
+  return createWithFallback(createZynObjectByClsidViaLocator, classId, out);
+}
+
+HRESULT createObjectByClsid(const GUID& classId, IKwXDataHolder** out) {
+  return createWithFallback(createObjectByClsidViaLocator, classId, out);
+}
+
+Ref<IKwZynObject> newImplementation(ClassIndex index) { return madeBy(createImplByClassIndex, index); }
+
+Ref<IKwZynObject> newImplementation(MechanicalIndex index) { return madeBy(createMechanicalImplByClassIndex, index); }
+
+Ref<IKwZynObject> newImplementation(TransactionIndex index) { return madeBy(createTransactionObject, index); }
+
+Ref<IKwZynObject> newImplementation(ViewIndex) { return create3dViewImpl(); }
+
+Ref<IKwZynObject> newImplementation(const GUID& classId) { return madeBy(createZynObjectByClsid, classId); }

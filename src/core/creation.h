@@ -12,7 +12,6 @@ HRESULT createComponent(GeometryIndex index, const GUID& iid, void** out);
 HRESULT createComponent(MechanicalIndex index, const GUID& iid, void** out);
 HRESULT createComponent(ViewIndex index, const GUID& iid, void** out);
 HRESULT createComponent(TransactionIndex index, const GUID& iid, void** out);
-/// Falls back on `CoCreateInstance` when the locator cannot make the class.
 HRESULT createComponent(const GUID& classId, const GUID& iid, void** out);
 
 template <class Index, class I>
@@ -21,14 +20,6 @@ HRESULT createAs(const Index& index, I** out) {
   const HRESULT result = createComponent(index, I::kIid, &made);
   if (succeeded(result)) *out = static_cast<I*>(made);
   return result;
-}
-
-/// The implementation for a new wrapper, or null. `ZynObject::bindOrCreate` calls it.
-template <class Index>
-Ref<IKwZynObject> newImplementation(const Index& index) {
-  Ref<IKwZynObject> made;
-  createAs(index, made.put());
-  return made;
 }
 
 /// A creation function for one kind of object.
@@ -46,8 +37,20 @@ struct Creator {
 inline constexpr auto createImplByClassIndex = &createAs<ClassIndex, IKwZynObject>;
 inline constexpr auto createMechanicalImplByClassIndex = &createAs<MechanicalIndex, IKwZynObject>;
 inline constexpr auto createTransactionObject = &createAs<TransactionIndex, IKwZynObject>;
-inline constexpr auto createZynObjectByClsid = &createAs<GUID, IKwZynObject>;
 inline constexpr Creator<ViewIndex::kView3d, IKwZynObject> create3dViewImpl;
+
+HRESULT createZynObjectByClsidViaLocator(const GUID& classId, IKwZynObject** out);
+HRESULT createObjectByClsidViaLocator(const GUID& classId, struct IKwXDataHolder** out);
+/// These two fall back on `CoCreateInstance` when the locator cannot make the object.
+HRESULT createZynObjectByClsid(const GUID& classId, IKwZynObject** out);
+HRESULT createObjectByClsid(const GUID& classId, IKwXDataHolder** out);
+
+/// The implementation for a new wrapper, or null. `ZynObject::bindOrCreate` calls these.
+Ref<IKwZynObject> newImplementation(ClassIndex index);
+Ref<IKwZynObject> newImplementation(MechanicalIndex index);
+Ref<IKwZynObject> newImplementation(TransactionIndex index);
+Ref<IKwZynObject> newImplementation(ViewIndex index);
+Ref<IKwZynObject> newImplementation(const GUID& classId);
 
 inline constexpr Creator<ClassIndex::kBlockRecord, struct IKwDbBlockTableRecord> createBlockTableRecordImpl;
 inline constexpr Creator<ClassIndex::kSheetRecord, struct IKwDbPaperTableRecord> createSheetRecordImpl;

@@ -10,8 +10,6 @@ namespace {
 constexpr GUID kHolderKey = "44EA9271-6852-4FA5-8742-C353805F9297"_guid;
 constexpr const wchar_t* kHolderName = L"ZYN_EXTDATA_OBJ";
 
-constexpr auto createObjectByClsid = &createAs<GUID, IKwXDataHolder>;
-
 Ref<IKwXDataHolder> findHolder(const Access<IKwDbObject>& object) {
   Ref<IKwNamedData> item;
   object.call(&IKwDbObject::findNamedData, kHolderKey, Bstr(kHolderName).get(), item.put());

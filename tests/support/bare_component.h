@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <platform/component/implements.h>
 #include <platform/interfaces/zyn_object.h>
 
@@ -28,3 +30,8 @@ class BareComponent : public Component<IKwZynObject> {
     return S_OK;
   }
 };
+
+inline std::uint32_t referencesTo(IUnknown& component) {
+  component.AddRef();
+  return component.Release();
+}

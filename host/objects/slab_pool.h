@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+
+namespace zynhost {
+
+/// Memory for objects of one size, which every call names. Any thread may use it. It has no destructor to run, so that
+/// static objects can give their memory back at any time.
+class SlabPool {
+ public:
+  static constexpr std::size_t kSlabSize = std::size_t{2} << 20;
+
+  /// Aligned for any type of that size, which is a multiple of a pointer's.
+  void* take(std::size_t size);
+  void giveBack(void* object, std::size_t size);
+
+  std::size_t slabCount() const { return slabCount_; }
+
+ private:
+  struct Slab;
+
+  void list(Slab* slab);
+  void unlist(const Slab* slab);
+
+  std::mutex mutex_;
+  /// Only the slabs that have room are listed.
+  Slab* withRoom_ = nullptr;
+  /// One empty slab stays, so that making and dropping temporaries does not map and unmap.
+  Slab* empty_ = nullptr;
+  std::size_t slabCount_ = 0;
+};
+
+}  // namespace zynhost
