@@ -29,7 +29,12 @@ bool Container::accepts(Object& object) const { return !as<Database>(&object); }
 HRESULT Container::add(Object& object) {
   Container* previous = object.holder() ? object.holder()->asContainer() : nullptr;
   const bool closesCircle = isWithin(object) || ownersLeadTo(object, this);
-  if (!accepts(object) || closesCircle || (object.holder() && !previous)) return E_INVALIDARG;
+  // A container can have parts beside its items.
+  const auto isObject = [&](const Ref<Object>& item) { return item.get() == &object; };
+  const bool isPart = previous ? std::none_of(previous->items_.rbegin(), previous->items_.rend(), isObject)
+                               : object.holder() != nullptr;
+  if (!accepts(object) || closesCircle || isPart) return E_INVALIDARG;
+  if (previous && previous != this && !previous->spares(object, *this)) return E_INVALIDARG;
   Tree::forgetNamedOwner(object);
   if (previous == this) return S_OK;
 

@@ -21,7 +21,7 @@ class Container : public Implements<Object, IKwDbContainer> {
   Container* asContainer() override { return this; }
 
   /// Appends the object, taking it from the container that it is in. `E_INVALIDARG` for one that this container does
-  /// not accept, that it lies within, or that is a part of another object.
+  /// not accept, that it lies within, that is a part of another object, or that its container cannot spare.
   HRESULT add(Object& object);
   /// Undoes an `add`: the object goes back to its place in `previous`, or out of the drawing when that is null.
   static void takeBack(Object& object, Container* previous, std::size_t place);
@@ -57,6 +57,8 @@ class Container : public Implements<Object, IKwDbContainer> {
 
  protected:
   virtual bool accepts(Object& object) const;
+  /// Whether an item may move to another container.
+  virtual bool spares(const Object& /*item*/, const Container& /*destination*/) const { return true; }
 
  private:
   static constexpr int kForward = 1;

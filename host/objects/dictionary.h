@@ -6,9 +6,6 @@
 namespace zynhost {
 
 /// The library does the naming and the looking up; to the host a dictionary is a list of its entries.
-class Dictionary final : public Named<Container> {
- protected:
-  bool accepts(Object& object) const override;
-};
+class Dictionary final : public Named<Container> {};
 
 }  // namespace zynhost

@@ -40,7 +40,13 @@ bool Table::serves(TableId id) const { return id_ == id && kind() == kindOfTable
 
 bool Table::accepts(Object& object) const {
   const Record* record = as<Record>(&object);
-  return record && (id_ == TableId::kNone || record->homeTable() == id_);
+  return record && (id_ == TableId::kNone ? kind() == kindOfTable(record->homeTable()) : record->homeTable() == id_);
+}
+
+// A drawing's entities and settings refer to its records. Nothing refers to a coordinate system that is not current.
+bool Table::spares(const Object& record, const Container& destination) const {
+  const bool isUnused = !drawing() || (id_ == TableId::kCoordinateSystems && &record != current());
+  return isUnused && as<Table>(&destination);
 }
 
 Record* Table::findLive(std::wstring_view name) const {

@@ -32,7 +32,7 @@ enum class TableId : std::uint8_t {
   kLeaderStyles,
   /// Each sheet has its own.
   kCoordinateSystems,
-  /// A table that an extension has made, and that takes any record.
+  /// A table that an extension has made, and whose kind alone says which records it takes.
   kNone,
 };
 
@@ -72,6 +72,7 @@ class Table : public Container {
 
  protected:
   bool accepts(Object& object) const override;
+  bool spares(const Object& record, const Container& destination) const override;
 
  private:
   TableId id_ = TableId::kNone;

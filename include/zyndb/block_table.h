@@ -20,6 +20,7 @@ class ZYN_API ZynDbBlockTableRecordIterator : public ZynDbContainerIterator {
   using ZynDbContainerIterator::seek;
   Plenk::ErrorStatus seek(const ZynDbEntity* entity);
 
+  /// The wrapper that made the iterator, which the iterator does not keep alive.
   ZynDbBlockTableRecord* blockTableRecord() const { return record_; }
 
  private:

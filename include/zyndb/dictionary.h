@@ -41,6 +41,7 @@ class ZYN_API ZynDbDictionary : public ZynDbObject {
   /// The caller frees the name with `SysFreeString`. `kNotAvailable` for an id that is no entry's.
   Plenk::ErrorStatus nameAt(ZynDbObjectId id, wchar_t*& name) const;
   bool has(const wchar_t* name) const;
+  bool has(ZynDbObjectId id) const;
   unsigned long numEntries() const;
 
   /// Gives the object to the dictionary at once, taking it from the block or dictionary that it is in, and erases the

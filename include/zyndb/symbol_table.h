@@ -62,7 +62,8 @@ class ZYN_API ZynDbSymbolTable : public ZynDbObject {
   /// The caller deletes the iterator.
   Plenk::ErrorStatus newIterator(ZynDbSymbolTableIterator*& iterator, bool atBeginning = true,
                                  bool skipDeleted = true) const;
-  /// These two put the record into the table at once.
+  /// These two put the record into the table at once. `kNotAvailable` for a record of another kind of table, and for
+  /// one that is in another drawing: add its clone.
   Plenk::ErrorStatus add(ZynDbSymbolTableRecord* record);
   Plenk::ErrorStatus add(ZynDbObjectId& id, ZynDbSymbolTableRecord* record);
   /// True for an erased record too.

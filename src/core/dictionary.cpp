@@ -59,6 +59,8 @@ bool ZynDbDictionary::has(const wchar_t* name) const {
   return static_cast<bool>(findEntry(reading<IKwDbContainer>(*this), name));
 }
 
+bool ZynDbDictionary::has(ZynDbObjectId id) const { return holdsLiveItem(reading<IKwDbContainer>(*this), coreOf(id)); }
+
 unsigned long ZynDbDictionary::numEntries() const {
   int count = 0;
   reading<IKwDbContainer>(*this).call(&IKwDbContainer::countFiltered, kObjFlagAlive, &count);

@@ -42,6 +42,8 @@ TEST_F(DictionaryTest, EntriesAreFoundByNameAndIdAlsoAfterReading) {
 
   EXPECT_EQ(root().objectId(), drawing().namedObjectsDictionaryId());
   EXPECT_EQ(root().numEntries(), 2U);
+  EXPECT_TRUE(root().has(sameHandle(inner)));
+  EXPECT_FALSE(root().has(sameHandle(record)));
   EXPECT_EQ(idAt(L"GRÖßE", open<ZynDbDictionary>(idAt(L"inner"))), record);
   EXPECT_EQ(open<ZynDbXrecord>(sameHandle(record)).ownerId(), inner);
 
@@ -89,7 +91,8 @@ TEST_F(DictionaryTest, AnEntryGivesWayOnlyToAnObjectThatIsTaken) {
   auto* record = new ZynDbXrecord;
   const ZynDbObjectId first = put(L"Key", record);
   ZynDbObjectId id;
-  for (ZynDbObject* refused : std::vector<ZynDbObject*>{nullptr, &root(), &open<ZynDbObject>(drawing().layerZero())}) {
+  for (ZynDbObject* refused : std::vector<ZynDbObject*>{nullptr, &root(), &open<ZynDbObject>(drawing().layerZero()),
+                                                        &open<ZynDbObject>(drawing().UCSTableId())}) {
     EXPECT_EQ(root().setAt(L"Key", refused, id), Plenk::kNotAvailable);
   }
   EXPECT_EQ(put(L"Key", record), first);

@@ -94,6 +94,24 @@ TEST_F(SymbolTableTest, SeekMovesOnlyToARecordOfTheTable) {
   EXPECT_EQ(current, a);
 }
 
+TEST_F(SymbolTableTest, ARecordCannotBeTakenFromItsDrawing) {
+  ZynDbDatabase side(/*buildDefaultContents=*/true, /*aside=*/true);
+  ZynDbLayerTable inNoDrawing;
+  const ZynDbObjectId id = drawing().layerZero();
+  auto& zero = open<ZynDbLayerTableRecord>(id, kOpenForWrite);
+  EXPECT_EQ(open<ZynDbSymbolTable>(side.layerTableId(), kOpenForWrite).add(&zero), Plenk::kNotAvailable);
+  EXPECT_EQ(inNoDrawing.ZynDbSymbolTable::add(&zero), Plenk::kNotAvailable);
+  EXPECT_TRUE(layers->has(id));
+}
+
+TEST_F(SymbolTableTest, ATableInNoDrawingTakesOnlyItsOwnRecordsToo) {
+  ZynDbLayerTableRecord layer;
+  ZynDbLinetypeTableRecord linetype;
+  ZynDbLayerTable table;
+  EXPECT_EQ(table.ZynDbSymbolTable::add(&linetype), Plenk::kNotAvailable);
+  EXPECT_EQ(table.ZynDbSymbolTable::add(&layer), kOk);
+}
+
 TEST_F(SymbolTableTest, CloneIsTheSameTable) {
   const std::unique_ptr<ZynObject> clone(layers->clone());
   EXPECT_EQ(ZynDbLayerTable::cast(clone.get())->objectId(), drawing().layerTableId());
