@@ -66,6 +66,10 @@ void Database::keepUntilEnd(Object& object) {
   if (Tree::hasWrappers(object)) keepToCut(object);
 }
 
+void Database::stopKeeping(Object& object) {
+  if (keptUntilEnd_.contains(&object) && !linksOutOfAnyDrawing(object)) keptUntilEnd_.erase(&object);
+}
+
 void Database::end() {
   if (session_) std::exchange(session_, nullptr)->removeDrawing(*this);
 
@@ -82,8 +86,12 @@ void Database::end() {
 HRESULT Database::wrapperRemoved(ZynObject* wrapper) {
   const Ref<Database> self = this;
   Object::wrapperRemoved(wrapper);
-  if (session_ && session_->workingDrawing() == this && session_->onWorkingWrapperGone) {
-    session_->onWorkingWrapperGone(wrapper);
+  if (!session_) return S_OK;
+  if (session_->workingDrawing() == this) {
+    if (session_->onWorkingWrapperGone) session_->onWorkingWrapperGone(wrapper);
+  } else if (!Tree::hasWrappers(*this) && Tree::journalDepth(*this) != 0) {
+    // The journal would keep the drawing from ending.
+    session_->journal().forget(*this);
   }
   return S_OK;
 }

@@ -67,6 +67,8 @@ class Database final : public Implements<Object, IKwDatabase, IKwHostDatabase, I
   void keepUntilEnd(Object& object);
   /// Sees to the links of such an object.
   void keepToCut(Object& object) { keptUntilEnd_.emplace(&object, &object); }
+  /// The last wrapper of such an object has gone, so only its links can be a reason to keep it.
+  void stopKeeping(Object& object);
   /// Frees the objects and their wrappers. What is left is an empty drawing.
   void end();
 

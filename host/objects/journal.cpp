@@ -68,8 +68,8 @@ void Journal::addImage(Object& object, std::int32_t earlierHandle) {
 }
 
 void Journal::noteMove(Object& object, Container* previous, std::size_t place) {
-  if (recording())
-    entries_.push_back({.object = &object, .what = Entry::What::kMove, .previous = previous, .place = place});
+  if (!recording()) return;
+  entries_.push_back({.object = &object, .what = Entry::What::kMove, .previous = previous, .place = place});
 }
 
 void Journal::noteAwaited(Object& object) {

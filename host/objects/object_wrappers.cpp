@@ -7,6 +7,7 @@
 
 #include "host/objects/answers.h"
 #include "host/objects/object_extras.h"
+#include "host/objects/session.h"
 #include "host/objects/tree.h"
 
 namespace zynhost {
@@ -22,15 +23,17 @@ HRESULT Object::wrapperAdded(ZynObject* wrapper) {
 }
 
 HRESULT Object::wrapperRemoved(ZynObject* wrapper) {
-  bool heldReference = true;
+  // Takes over the wrapper's reference, where it had one.
+  const auto self = wrapper == wrapper_ && ownsWrapper_ ? Ref<Object>(this) : Ref<Object>::adopt(this);
   if (wrapper == wrapper_) {
-    heldReference = !ownsWrapper_;
     wrapper_ = nullptr;
     wrapperIsAttached_ = ownsWrapper_ = false;
   } else {
     std::erase(extras().otherWrappers, wrapper);
   }
-  if (heldReference) Release();
+  if (Session* session = drawing_ || Tree::hasWrappers(*this) ? nullptr : Session::current()) {
+    session->noteUnwrapped(*this);
+  }
   return S_OK;
 }
 

@@ -1,5 +1,6 @@
 #include "host/objects/session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <zynhost/file_system.h>
@@ -37,6 +38,8 @@ void Session::end() {
     Tree::expire(objects);
     for (const Ref<Object>& object : objects) Tree::deleteWrappers(*object);
   }
+  // The working drawing ends last, since the destructor of any wrapper may ask for it.
+  std::stable_partition(drawings_.begin(), drawings_.end(), [&](Database* each) { return each == working_.get(); });
   while (!drawings_.empty()) {
     const Ref<Database> drawing = drawings_.back();
     drawing->end();
@@ -48,6 +51,16 @@ void Session::end() {
 Session* Session::current() { return threadSession; }
 
 void Session::setWorkingDrawing(Database* drawing) { working_ = drawing; }
+
+void Session::noteUnwrapped(Object& object) {
+  for (Database* drawing : drawings_) drawing->stopKeeping(object);
+}
+
+Database* Session::destinationOf(const Object& object) const {
+  const Object* owner = object.owner();
+  while (owner && !owner->drawing()) owner = owner->owner();
+  return owner ? owner->drawing() : working_.get();
+}
 
 void Session::awaitCommit(Object& object) {
   if (newestAwaited_) olderAwaited_.insert(newestAwaited_);
@@ -66,16 +79,18 @@ void Session::stopAwaiting(Object& object) {
 void Session::cancelCommit(Object& object) {
   object.clearStateBits(kObjFlagNewUncommitted);
   if (object.holder()) return;
+  Database* drawing = destinationOf(object);
   Tree::forgetNamedOwner(object);
   Tree::restoreAlive(object, false);
-  if (!working_) return;
-  for (const Ref<Object>& cancelled : subtreeOf(object)) working_->keepUntilEnd(*cancelled);
+  if (!drawing) return;
+  for (const Ref<Object>& cancelled : subtreeOf(object)) drawing->keepUntilEnd(*cancelled);
 }
 
 HRESULT Session::commitNew(Object& object) {
   object.clearStateBits(kPendingBits);
-  Object* owner = object.owner();
-  if (owner && owner == object.holder()) return S_OK;
+  // The object may hold the last reference to its owner, and gives that up when it is added.
+  const Ref<Object> owner = object.owner();
+  if (owner && owner.get() == object.holder()) return S_OK;
   if (owner && Tree::isExpired(*owner) && !object.holder()) {
     cancelCommit(object);
     return E_FAIL;
@@ -85,10 +100,9 @@ HRESULT Session::commitNew(Object& object) {
   if (place && succeeded(place->add(object))) return S_OK;
 
   // What its owner cannot hold is kept by the drawing itself, and still names that owner.
-  const Ref<Object> namedOwner = owner;
-  Database* drawing = owner && owner->drawing() ? owner->drawing() : working_.get();
+  Database* drawing = destinationOf(object);
   if (!drawing || failed(drawing->looseObjects().add(object))) return E_FAIL;
-  return object.setOwnerObject(namedOwner.get());
+  return object.setOwnerObject(owner.get());
 }
 
 HRESULT Session::commitErase(Object& object) {

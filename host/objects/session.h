@@ -38,6 +38,8 @@ class Session {
 
   void addDrawing(Database& drawing) { drawings_.push_back(&drawing); }
   void removeDrawing(Database& drawing) { std::erase(drawings_, &drawing); }
+  /// An object that is in no drawing has lost its last wrapper. The caller holds a reference to it.
+  void noteUnwrapped(Object& object);
 
   // An object that has been added and not yet closed is no drawing's, but its wrapper is no longer the caller's either.
   void awaitCommit(Object& object);
@@ -50,6 +52,9 @@ class Session {
   HRESULT commitModified(Object& object);
 
  private:
+  /// The drawing to which a new object has been added.
+  Database* destinationOf(const Object& object) const;
+
   Session* const previous_;
   Journal journal_;
   TransactionStack transactions_{journal_};

@@ -39,12 +39,6 @@ class Cutter final : public Archive {
   }
 };
 
-bool linksOutOfAnyDrawing(Object& object) {
-  bool found = false;
-  forEachReference(object, [&](Role role, Ref<Object>& target) { found |= role == Role::kLink && !target->drawing(); });
-  return found;
-}
-
 }  // namespace
 
 void forgetHolder(Object* part) {
@@ -71,6 +65,12 @@ std::vector<Ref<Object>> subtreeOf(Object& root) {
 bool ownersLeadTo(const Object& object, const Object* start) {
   while (start && start != &object) start = start->owner();
   return start != nullptr;
+}
+
+bool linksOutOfAnyDrawing(Object& object) {
+  bool found = false;
+  forEachReference(object, [&](Role role, Ref<Object>& target) { found |= role == Role::kLink && !target->drawing(); });
+  return found;
 }
 
 void Tree::setHolder(Object& object, Object* holder, Arrival arrival) {
@@ -133,7 +133,7 @@ void Tree::leave(Object& root) {
     object->drawing_ = nullptr;
     object->setState(object->state_ & ~kObjFlagInDatabase);
   }
-  // Such a link may close a circle, which only the drawing's end would cut.
+  // Only the drawing's end would cut a circle.
   for (const Ref<Object>& object : objects) {
     if (linksOutOfAnyDrawing(*object)) drawing.keepToCut(*object);
   }

@@ -36,6 +36,8 @@ std::vector<Ref<Object>> subtreeOf(Object& root);
 
 /// Whether following the owners from `start`, which may be null, leads to the object. Nothing may come to own itself.
 bool ownersLeadTo(const Object& object, const Object* start);
+/// Whether the object has a link to one that is in no drawing. Such a link may close a circle.
+bool linksOutOfAnyDrawing(Object& object);
 
 /// Why objects come into a drawing.
 enum class Arrival {

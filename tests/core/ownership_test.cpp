@@ -1,10 +1,13 @@
 // Much of what these tests hold is held by the address and leak sanitizers.
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
+#include <zyndb/transactions.h>
 
 #include "tests/support/drawing_test.h"
 #include "tests/support/heap_use.h"
@@ -15,11 +18,12 @@ using OwnershipTest = DrawingTest;
 
 class WatchedLine : public ZynDbLine {
  public:
-  explicit WatchedLine(bool& deleted) : deleted_(deleted) {}
-  ~WatchedLine() override { deleted_ = true; }
+  explicit WatchedLine(std::function<void()> atEnd) : atEnd_(std::move(atEnd)) {}
+  explicit WatchedLine(bool& deleted) : WatchedLine([&deleted] { deleted = true; }) {}
+  ~WatchedLine() override { atEnd_(); }
 
  private:
-  bool& deleted_;
+  std::function<void()> atEnd_;
 };
 
 Plenk::ErrorStatus openStatus(ZynDbObjectId id) {
@@ -95,6 +99,65 @@ TEST_F(OwnershipTest, TemporariesLeaveMemoryFlat) {
     delete &line;
   });
   EXPECT_LT(growth, 2000);
+}
+
+TEST_F(OwnershipTest, WhatAnAbortTakesOutGoesWithItsLastWrapper) {
+  ZynTransactionManager& manager = *zynTransactionManagerPtr();
+  ZynDbObjectId closed;
+  ZynDbObjectId neverClosed;
+  {
+    ZynDbLine onStack;
+    const auto onHeap = std::make_unique<ZynDbLine>();
+    manager.startTransaction();
+    closed = append(&onStack);
+    drawing().addZynDbObject(neverClosed, onHeap.get());
+    manager.abortTransaction();
+    EXPECT_EQ(openStatus(closed), Plenk::kObjectErased);
+    EXPECT_EQ(openStatus(neverClosed), Plenk::kObjectErased);
+  }
+  EXPECT_EQ(openStatus(closed), Plenk::kNotAvailable);
+  EXPECT_EQ(openStatus(neverClosed), Plenk::kNotAvailable);
+}
+
+TEST_F(OwnershipTest, AnAbortLeavesAWrapperToTheDrawingThatItWasAddedTo) {
+  bool deleted = false;
+  auto side = std::make_unique<ZynDbDatabase>(true, true);
+  zynTransactionManagerPtr()->startTransaction();
+  side->addZynDbObject(new WatchedLine(deleted));
+  zynTransactionManagerPtr()->abortTransaction();
+  EXPECT_FALSE(deleted);
+  side.reset();
+  EXPECT_TRUE(deleted);
+}
+
+TEST_F(OwnershipTest, AnOpenTransactionKeepsNoDrawingAlive) {
+  auto side = std::make_unique<ZynDbDatabase>(true, true);
+  const ZynDbObjectId layer = side->layerZero();
+  zynTransactionManagerPtr()->startTransaction();
+  side->setOrthomode(true);
+  side.reset();
+  EXPECT_EQ(openStatus(layer), Plenk::kNotAvailable);
+  zynTransactionManagerPtr()->abortTransaction();
+}
+
+TEST_F(OwnershipTest, AnOwnerMayGoBeforeTheCloseOfWhatWasAddedToIt) {
+  ZynDbLayerTableRecord layer;
+  ASSERT_EQ(ZynDbLayerTable().add(&layer), kOk);
+  EXPECT_EQ(layer.close(), kOk);
+  EXPECT_TRUE(layer.ownerId().isNull());
+}
+
+TEST(Ownership, TheWorkingDrawingEndsLast) {
+  bool hadWorkingDrawing = false;
+  {
+    const zynhost::Application host;
+    auto* line = new WatchedLine(
+        [&] { hadWorkingDrawing = zyndbHostApplicationServices()->workingDatabase()->layerZero().isValid(); });
+    zyndbHostApplicationServices()->workingDatabase()->addZynDbObject(line);
+    line->close();
+    new ZynDbDatabase(/*buildDefaultContents=*/true, /*aside=*/false);
+  }
+  EXPECT_TRUE(hadWorkingDrawing);
 }
 
 TEST(Ownership, TheApplicationFreesWhatWasAddedButNeverClosed) {
