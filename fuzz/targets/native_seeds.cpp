@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include <platform/interfaces/db_object.h>
+#include <zyndb/angular_dimension.h>
 #include <zyndb/arc.h>
 #include <zyndb/attribute.h>
 #include <zyndb/block_reference.h>
@@ -15,7 +16,9 @@
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
 #include <zyndb/line.h>
+#include <zyndb/linear_dimension.h>
 #include <zyndb/polyline.h>
+#include <zyndb/radial_dimension.h>
 #include <zyndb/spline.h>
 #include <zyndb/text.h>
 #include <zynhost/application.h>
@@ -95,6 +98,12 @@ void addTexts(ZynDbDatabase&, ZynDbObjectId block) {
   add(curved, block);
 }
 
+void addDimensions(ZynDbDatabase&, ZynDbObjectId block) {
+  add(new ZynDbAlignedDimension({}, {30, 10, 0}, {10, 20, 0}), block);
+  add(new ZynDb3PointAngularDimension({}, {20, 0, 0}, {10, 20, 0}, {25, 15, 0}), block);
+  add(new ZynDbRadialDimension({}, {8, 6, 0}, 5, L"own text"), block);
+}
+
 void addNestedBlocks(ZynDbDatabase& drawing, ZynDbObjectId block) {
   const ZynDbObjectId inner = addBlock(L"Inner", drawing);
   add(new ZynDbCircle({}, kUp, 3), inner);
@@ -141,6 +150,7 @@ std::map<std::string, std::string> nativeSeeds() {
   for (const auto& [name, fill] : {std::pair{"curves", &addCurves},
                                    {"hatches", &addHatches},
                                    {"texts", &addTexts},
+                                   {"dimensions", &addDimensions},
                                    {"blocks", &addNestedBlocks}}) {
     keepAlone(name, fill);
     fill(whole, whole.currentSpaceId());
