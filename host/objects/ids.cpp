@@ -18,6 +18,7 @@ std::atomic<StubBlock*> newestBlock = nullptr;
 
 constinit thread_local ZynDbStub* nextStub = nullptr;
 constinit thread_local std::size_t stubsLeft = 0;
+constinit thread_local std::size_t stubsInUse = 0;
 constinit thread_local std::int32_t lastHandle = 0;
 
 }  // namespace
@@ -30,18 +31,23 @@ ZynDbStub* newStub(const ZynDbStub& contents) {
     stubsLeft = block->stubs.size();
   }
   --stubsLeft;
+  ++stubsInUse;
   *nextStub = contents;
   return nextStub++;
 }
 
 void retireStub(ZynDbStub* stub) {
-  if (stub) *stub = {stub->handle};
+  if (!stub) return;
+  *stub = {stub->handle};
+  --stubsInUse;
 }
 
 std::int32_t newHandle() { return ++lastHandle; }
 
 void reserveHandlesUpTo(std::int32_t handle) { lastHandle = std::max(lastHandle, handle); }
 
-void restartHandles() { lastHandle = 0; }
+void restartHandles() {
+  if (stubsInUse == 0) lastHandle = 0;
+}
 
 }  // namespace zynhost

@@ -19,6 +19,7 @@ inline constexpr std::int32_t kMaxFiledHandle = 1 << 30;
 std::int32_t newHandle();
 /// Makes sure that later handles are greater.
 void reserveHandlesUpTo(std::int32_t handle);
+/// Does nothing while an object that has an id is left, since that one may still enter a drawing.
 void restartHandles();
 
 }  // namespace zynhost

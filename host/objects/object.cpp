@@ -137,7 +137,11 @@ std::int32_t Object::handle() {
   return handle_;
 }
 
-HRESULT Object::getHandleValue(std::int32_t* out) { return answer(handle(), out); }
+HRESULT Object::getHandleValue(std::int32_t* out) {
+  // Outside a drawing, only its id keeps an object's handle from being given out again.
+  if (!drawing_) fetchValue(this, &Object::getObjectIdValue);
+  return answer(handle(), out);
+}
 
 HRESULT Object::getObjectIdValue(ZynDbStub** out) {
   if (!stub_) stub_ = newStub({handle(), state_, this});

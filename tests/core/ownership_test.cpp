@@ -160,6 +160,22 @@ TEST(Ownership, TheWorkingDrawingEndsLast) {
   EXPECT_TRUE(hadWorkingDrawing);
 }
 
+TEST(Ownership, AnObjectThatOutlivesItsApplicationHasAHandleOfItsOwnInTheNext) {
+  std::optional<zynhost::Application> host(std::in_place);
+  ZynDbLine survivor;
+  ZynDbHandle handle;
+  survivor.getZynDbHandle(handle);
+
+  host.emplace();
+  ZynDbLine newcomer;
+  for (ZynDbLine* line : {&newcomer, &survivor}) {
+    zyndbHostApplicationServices()->workingDatabase()->addZynDbObject(line);
+    line->objectId();
+    line->close();
+  }
+  EXPECT_NE(newcomer.objectId(), survivor.objectId());
+}
+
 TEST(Ownership, TheApplicationFreesWhatWasAddedButNeverClosed) {
   bool deleted = false;
   ZynDbObjectId id;
