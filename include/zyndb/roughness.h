@@ -26,7 +26,7 @@ class ZYN_API ZynDbDimRough : public ZynDbEntity {
                 const wchar_t* upValue = nullptr, const wchar_t* downValue = nullptr, const wchar_t* excess = nullptr,
                 short vein = zyn::symbol::kNoLay);
   /// Stands on a level shoulder, as long as the tick and its widest side text, which runs from `bend` away from
-  /// `start`: to the left when one lies above the other.
+  /// `start`: to the left when the two have the same x.
   ZynDbDimRough(const ZynGePoint3d& start, const ZynGePoint3d& bend, short symbol, const wchar_t* minRough,
                 ZynDbObjectId style = {}, const wchar_t* upCaption = nullptr, const wchar_t* downCaption = nullptr,
                 const wchar_t* upValue = nullptr, const wchar_t* downValue = nullptr, const wchar_t* excess = nullptr,

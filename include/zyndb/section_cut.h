@@ -33,7 +33,7 @@ class ZYN_API ZynDbDimCuts : public ZynDbEntity {
   /// A `zyn::symbol::ViewDirection`. Mirroring swaps left and right.
   short arrowDir() const;
   Plenk::ErrorStatus setArrowDir(short direction);
-  /// Once it is set, the tip of the first arrow; until then it reads as the origin.
+  /// Once set, these are the tips of the two arrows; until then they read as the origin.
   ZynGePoint3d startArrowPoint() const;
   Plenk::ErrorStatus setStartArrowPoint(const ZynGePoint3d& point);
   ZynGePoint3d endArrowPoint() const;

@@ -13,6 +13,8 @@
 #include <zyndb/datum.h>
 #include <zyndb/geometric_tolerance.h>
 #include <zyndb/id_mapping.h>
+#include <zyndb/paper_table.h>
+#include <zyndb/paper_table_record.h>
 #include <zyndb/roughness.h>
 #include <zyndb/section_cut.h>
 #include <zyndb/transactions.h>
@@ -249,6 +251,15 @@ TEST_F(SymbolTest, ATransformationMovesEveryGripAndTheShapeWithThem) {
   EXPECT_THAT(gripCounts, ElementsAre(4, 2, 3, 4, 7));
 }
 
+TEST_F(SymbolTest, EverySymbolFollowsTheScaleOfItsSheet) {
+  const auto ids = appendAll();
+  const auto heightOf = [](ZynDbObjectId id) { return piecesOf<ZynDbText>(open(id)).at(0)->height(); };
+  ZynDbPaperTable* sheets = nullptr;
+  ASSERT_EQ(drawing().getPaperTable(sheets, kOpenForRead), kOk);
+  sheets->CurrentPaper()->setPaperScale(2);
+  for (const ZynDbObjectId id : ids) EXPECT_NEAR(heightOf(id), id == ids.back() ? 10 : 7, 1e-9);
+}
+
 TEST_F(SymbolTest, AConstructorWithoutAStyleSetsNothingAndAnUnfitIdClearsTheStyle) {
   const ZynDbObjectId layer = drawing().layerZero();
   const Point at(1, 2, 0);
@@ -286,6 +297,8 @@ TEST_F(SymbolTest, NonsenseInTheFieldsLeavesThePictureReadable) {
 
 TEST_F(SymbolTest, TheShoulderOfARoughnessIsAsLongAsTheTickAndItsWidestSideText) {
   const ZynDbObjectId doubled = addStyle(L"Doubled", [](auto& style) { style.setDimscale(2); });
+  const ZynDbObjectId shortLegOf3p5 = addStyle(L"Short", [](auto& style) { style.setDimtxt(2.45); });
+  const ZynDbObjectId longLegOf7 = addStyle(L"Long", [](auto& style) { style.setDimtxt(7.0 / 3); });
   constexpr double kShort = 5 / sqrt3;
   constexpr double kLong = 10.5 / sqrt3;
   constexpr double kDigit = 0.75 * 3.5;
@@ -297,6 +310,8 @@ TEST_F(SymbolTest, TheShoulderOfARoughnessIsAsLongAsTheTickAndItsWidestSideText)
   } cases[] = {
       {0, {}, nullptr, nullptr, nullptr, kShort, kShort + kLong},
       {10, {}, nullptr, nullptr, nullptr, -kLong, -kShort - kLong},
+      {0, shortLegOf3p5, nullptr, nullptr, nullptr, 4.041452 / 2, (3.5 + 7.35) / sqrt3},
+      {20, longLegOf7, nullptr, nullptr, nullptr, -8.082904 / 2, -(10.0 / 3 + 7) / sqrt3},
       {0, doubled, nullptr, nullptr, nullptr, 2 * kShort, 2 * (kShort + kLong)},
       {0, {}, L"123", L"1", L"12", kShort, kShort + kLong + 3 * kDigit},
       {0, {}, L"1", L"1234", nullptr, kShort, kShort + kLong + 4 * kDigit},
