@@ -25,6 +25,11 @@ HRESULT Dimension::createWith(IKwGePoint3d* position, const wchar_t* text, IKwDb
   return setDimensionStyle(style);
 }
 
+HRESULT Dimension::moveWith(geo::Vec3& point, geo::Vec3 to) {
+  moveTo(to + (position_ - point));
+  return change(point, to);
+}
+
 // Style
 
 DimVariables Dimension::variables() const {

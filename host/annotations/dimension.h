@@ -79,6 +79,8 @@ class Dimension : public ImplementsShared<Annotation, IKwDbDimension> {
                      const wchar_t* prefix = nullptr, const wchar_t* postfix = nullptr, const wchar_t* note = nullptr);
   geo::Vec3 position() const { return position_; }
   HRESULT moveTo(geo::Vec3 position) { return change(position_, position); }
+  /// Sets one of the kind's points, and moves the dimension position as far.
+  HRESULT moveWith(geo::Vec3& point, geo::Vec3 to);
   HRESULT forgetTextPosition();
 
   void describe(gfx::DisplayList& list, const Nesting& here) const final { traceInto(list, here); }

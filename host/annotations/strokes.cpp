@@ -38,9 +38,13 @@ void Strokes::extensionLine(End end, Vec2 from, Vec2 to) {
   list_.setPen(penIn(look_.lineColor));
 }
 
+void Strokes::polyline(const std::vector<Vec2>& points) {
+  for (std::size_t i = 1; i < points.size(); ++i) line(points[i - 1], points[i]);
+}
+
 void Strokes::leader(const std::vector<Vec2>& points, Tip tip) {
   constexpr double kDotRadius = 3.0 / 14;
-  for (std::size_t i = 1; i < points.size(); ++i) line(points[i - 1], points[i]);
+  polyline(points);
   const auto next =
       std::ranges::find_if(points, [&](Vec2 point) { return distance(point, points.front()) > geo::kEqualPoint; });
   if (tip == Tip::kArrowhead && next != points.end()) arrowhead(points.front(), *next);
@@ -59,6 +63,12 @@ void Strokes::shoulder(Vec2 knee, Vec2 from, const Label& label) {
 
 void Strokes::text(const Label& label, Vec2 center, Vec2 direction) {
   place(layoutOf(label), label.center.value_or(center), angleOf(label, unit(direction)));
+}
+
+Vec2 Strokes::sizeAlong(const Label& label, Vec2 direction) const {
+  const LabelLayout layout = layoutOf(label);
+  const double angle = angleOf(label, direction);
+  return Vec2{layout.reach(direction, angle), layout.reach(leftOf(direction), angle)} * 2;
 }
 
 double Strokes::angleOf(const Label& label, Vec2 direction) const {

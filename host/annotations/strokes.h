@@ -38,6 +38,7 @@ class Strokes {
   void radiusLine(geo::Vec2 center, geo::Vec2 tip, double reach, const Label& label);
   void diameterLine(geo::Vec2 farSide, geo::Vec2 tip, double reach, const Label& label);
 
+  void polyline(const std::vector<geo::Vec2>& points);
   /// A line through the points, with its tip at the first.
   void leader(const std::vector<geo::Vec2>& points, Tip tip = Tip::kArrowhead);
   /// A level line with the label on it, which carries on a leader that comes to the knee from `from`.
@@ -46,6 +47,8 @@ class Strokes {
   /// A label by itself, around a centre and along a direction, whichever way round that is read.
   void text(const Label& label, geo::Vec2 center, geo::Vec2 direction = {1, 0});
   geo::Vec2 sizeOf(const Label& label) const { return layoutOf(label).size; }
+  /// How long and how wide a strip in that direction has to be to hold the label as `text` would turn it.
+  geo::Vec2 sizeAlong(const Label& label, geo::Vec2 direction) const;
   /// Where the last label went.
   geo::Vec2 labelCenter() const { return labelCenter_; }
 

@@ -46,6 +46,7 @@ void addShapeClasses(Classes& classes) {
   classes.add<Shapeless, ZynDbView3D>(ViewIndex::kView3d);
   classes.add<Shapeless, ZynDbDetailViewBorder3D>(ClassIndex::kDetailViewBorder);
   classes.add<Shapeless, ZynDbEntityEmbed>(ClassIndex::kEntityEmbed);
+  classes.add<Shapeless, ZynDbDimMLeader>(ClassIndex::kMultileader);
   classes.add<Shapeless, ZynDbBomHead>(MechanicalIndex::kBomHead);
   classes.add<Shapeless, ZynDbBomItem>(MechanicalIndex::kBomItem);
   classes.add<Shapeless, ZynDbProxyEntity>(ClassIndex::kProxyEntity);

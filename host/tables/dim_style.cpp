@@ -55,6 +55,10 @@ Ref<DimStyle> DimStyle::holding(DimVariables variables) {
   return style;
 }
 
+HRESULT DimStyle::formatFactor(double number, BSTR* out) {
+  return answer(zynhost::formatFactor(number, variables_), out);
+}
+
 HRESULT DimStyle::formatNumber(double number, BSTR* out) {
   return answer(zynhost::formatNumber(number, variables_), out);
 }

@@ -36,6 +36,7 @@ class DimStyle final : public Implements<Style, IKwDbDimStyleTableRecord, IKwDbR
   HRESULT setSecondLinetype(IKwDbLinetypeTableRecord* linetype) override { return relink(linetypes_[1], linetype); }
   HRESULT setThirdLinetype(IKwDbLinetypeTableRecord* linetype) override { return relink(linetypes_[2], linetype); }
   HRESULT formatNumber(double number, BSTR* out) override;
+  HRESULT formatFactor(double number, BSTR* out) override;
 
   HRESULT getTextStyle(IKwDbTextStyleTableRecord** out) override { return dimtxsty(out); }
   HRESULT getTextHeight(double* out) override { return dimtxt(out); }

@@ -37,8 +37,12 @@ std::wstring formatDecimal(double number, int decimals, wchar_t separator, ZeroS
   return rounded < 0 ? L'-' + digits : digits;
 }
 
+std::wstring formatFactor(double number, const DimVariables& style) {
+  return formatDecimal(number, style.dimaltd, style.dimdsep, style.dimzin);
+}
+
 std::wstring formatNumber(double length, const DimVariables& style) {
-  return formatDecimal(roundedTo(length * style.dimlfac, style.dimrnd), style.dimaltd, style.dimdsep, style.dimzin);
+  return formatFactor(roundedTo(length * style.dimlfac, style.dimrnd), style);
 }
 
 }  // namespace zynhost

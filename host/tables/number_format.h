@@ -12,8 +12,10 @@ inline constexpr int kMaxDecimals = 8;
 /// keeps a digit. A separator of 0 is the point.
 std::wstring formatDecimal(double number, int decimals, wchar_t separator, ZeroSuppression zeros);
 
-/// A measured length as a style shows it: times `dimlfac`, rounded to `dimrnd`, with `dimaltd` decimals, the separator
-/// `dimdsep` and without the zeros of `dimzin`.
+/// A plain number as a style shows it: with `dimaltd` decimals, the separator `dimdsep` and without the zeros of
+/// `dimzin`.
+std::wstring formatFactor(double number, const DimVariables& style);
+/// The same for a measured length, which is first multiplied by `dimlfac` and rounded to `dimrnd`.
 std::wstring formatNumber(double length, const DimVariables& style);
 
 }  // namespace zynhost

@@ -27,6 +27,9 @@ ZYN_DECLARE_PLAIN_ENTITY(ZynDbView3D, ZynDbEntity);
 ZYN_DECLARE_PLAIN_ENTITY(ZynDbDetailViewBorder3D, ZynDbEntity);
 ZYN_DECLARE_PLAIN_ENTITY(ZynDbEntityEmbed, ZynDbEntity);
 
+/// A multileader. In spite of its name it is no dimension.
+ZYN_DECLARE_PLAIN_ENTITY(ZynDbDimMLeader, ZynDbEntity);
+
 /// Several parallel lines along one path.
 ZYN_DECLARE_PLAIN_ENTITY(ZynDbMline, ZynDbCurve);
 

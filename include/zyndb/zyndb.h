@@ -12,9 +12,11 @@
 #include <zyndb/block_table.h>
 #include <zyndb/bom_style_table.h>
 #include <zyndb/bom_table.h>
+#include <zyndb/callouts.h>
 #include <zyndb/circle.h>
 #include <zyndb/color.h>
 #include <zyndb/container_iterator.h>
+#include <zyndb/coordinate_dimensions.h>
 #include <zyndb/current_sheet.h>
 #include <zyndb/curve.h>
 #include <zyndb/curve_text.h>
@@ -26,6 +28,7 @@
 #include <zyndb/dim_tolerance.h>
 #include <zyndb/dim_variables.h>
 #include <zyndb/dimension.h>
+#include <zyndb/distance_dimensions.h>
 #include <zyndb/drawable.h>
 #include <zyndb/elevation.h>
 #include <zyndb/ellipse.h>
@@ -49,6 +52,7 @@
 #include <zyndb/object_id.h>
 #include <zyndb/object_iterator.h>
 #include <zyndb/open.h>
+#include <zyndb/ordinate_dimension.h>
 #include <zyndb/paper_table.h>
 #include <zyndb/paper_table_record.h>
 #include <zyndb/plain_entities.h>
@@ -56,6 +60,7 @@
 #include <zyndb/polyline.h>
 #include <zyndb/proxy_object.h>
 #include <zyndb/radial_dimension.h>
+#include <zyndb/ratio_dimensions.h>
 #include <zyndb/ray.h>
 #include <zyndb/reactors.h>
 #include <zyndb/reg_app_table.h>

@@ -50,4 +50,6 @@ struct IKwDbDimStyleTableRecord : virtual IKwDbRecord {
   virtual HRESULT setThirdLinetype(IKwDbLinetypeTableRecord* linetype) = 0;
   /// A length as the style shows it.
   virtual HRESULT formatNumber(double number, BSTR* out) = 0;
+  /// The same for a number that is no length, which is neither scaled nor rounded to a step.
+  virtual HRESULT formatFactor(double number, BSTR* out) = 0;
 };

@@ -35,15 +35,19 @@ double dimTextAngle(Style& style, const ZynGePoint3d& from, const ZynGePoint3d& 
   return angle >= pi / 2 + tolerance && angle <= 3 * pi / 2 + tolerance ? angle - pi : angle;
 }
 
+ZynGePoint3d pointAtLength(const ZynGePoint3d& from, const ZynGePoint3d& to, double length) {
+  const auto start = makePointObject(to);
+  Ref<IKwGePoint3d> end;
+  if (const auto calculator = createGeCalculator()) {
+    calculator->pointAtLength(makePointObject(from).get(), start.get(), start.get(), length, end.put());
+  }
+  return pointOf(end);
+}
+
 Ref<IKwGePoint3d> arrowExtentGeometry(Style& style, double offset, const ZynGePoint3d& chord,
                                       const ZynGePoint3d& other) {
   const double length = (2 * fetchValue(&style, &Style::dimasz) + offset) * fetchValue(&style, &Style::dimscale, 1);
-  const auto start = makePointObject(chord);
-  Ref<IKwGePoint3d> extent;
-  if (const auto calculator = createGeCalculator()) {
-    calculator->pointAtLength(makePointObject(other).get(), start.get(), start.get(), length, extent.put());
-  }
-  return extent;
+  return makePointObject(pointAtLength(other, chord, length));
 }
 
 double paperScaleFactor(const Ref<IKwDatabase>& drawing) {

@@ -15,6 +15,9 @@ double lineAngle(const ZynGePoint3d& from, const ZynGePoint3d& to);
 /// texts horizontal.
 double dimTextAngle(IKwDbDimStyleTableRecord& style, const ZynGePoint3d& from, const ZynGePoint3d& to);
 
+/// The point that lies that far beyond `to`, seen from `from`.
+ZynGePoint3d pointAtLength(const ZynGePoint3d& from, const ZynGePoint3d& to, double length);
+
 /// The point that lies beyond `chord`, seen from `other`, by two of the style's arrowheads and the offset.
 Ref<IKwGePoint3d> arrowExtentGeometry(IKwDbDimStyleTableRecord& style, double offset, const ZynGePoint3d& chord,
                                       const ZynGePoint3d& other);

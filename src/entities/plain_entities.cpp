@@ -26,6 +26,8 @@ ZYN_DEFINE_PLAIN_ENTITY(ZynDbDetailViewBorder3D, ZynDbEntity, "37297F38-3266-4BF
                         ClassIndex::kDetailViewBorder)
 ZYN_DEFINE_PLAIN_ENTITY(ZynDbEntityEmbed, ZynDbEntity, "F099C9D0-5E3E-4BF7-B0D3-80A64DD5BE07"_guid,
                         ClassIndex::kEntityEmbed)
+ZYN_DEFINE_PLAIN_ENTITY(ZynDbDimMLeader, ZynDbEntity, "B4E9F8BB-78B7-4B64-B2D3-D26F0C373CEB"_guid,
+                        ClassIndex::kMultileader)
 ZYN_DEFINE_PLAIN_ENTITY(ZynDbBomHead, ZynDbEntity, "72F972F6-CD18-4D91-B00E-933D81947807"_guid,
                         MechanicalIndex::kBomHead)
 ZYN_DEFINE_PLAIN_ENTITY(ZynDbBomItem, ZynDbEntity, "1A6EFF84-514F-483D-8FF5-DF5B204E2BA8"_guid,

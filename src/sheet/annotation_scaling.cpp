@@ -1,5 +1,8 @@
 // Which entities of a sheet depend on its scale, and how they are handed to the host's scaler.
 
+#include <platform/interfaces/callouts.h>
+#include <platform/interfaces/dimension.h>
+#include <platform/interfaces/parts_list.h>
 #include <platform/interfaces/sheet_marks.h>
 #include <platform/interfaces/symbols.h>
 #include <platform/interfaces/text.h>
@@ -11,19 +14,9 @@
 
 namespace {
 
-// The ids of interfaces of which no operation is needed here.
-constexpr GUID kBalloon = "461A9241-B1CD-480E-97BF-DA2BECE43ED6"_guid;
-constexpr GUID kCoordinateList = "A1AA0633-58B2-437D-9EA8-46C8298EBA92"_guid;
-constexpr GUID kDimension = "3C2F688C-E227-4845-92BA-BCB8A5CB218C"_guid;
-
-template <const GUID& kId>
-struct InterfaceWithId : IUnknown {
-  static constexpr GUID kIid = kId;
-};
-
-template <const GUID&... kIds>
+template <class... Interfaces>
 bool answersAny(const Ref<IKwDbObject>& entity) {
-  return (false || ... || query<InterfaceWithId<kIds>>(entity));
+  return (false || ... || query<Interfaces>(entity));
 }
 
 bool isSymbol(const Reference& reference) {
@@ -33,11 +26,11 @@ bool isSymbol(const Reference& reference) {
 }
 
 bool dependsOnScale(const Ref<IKwDbObject>& entity) {
-  if (answersAny<kBalloon>(entity)) return true;
+  if (query<IKwDbPartNo>(entity)) return true;
   if (const Reference reference = query<IKwDbBlockReference>(entity)) return isSymbol(reference);
-  if (answersAny<kCoordinateList>(entity)) return false;
-  return answersAny<kDimension, IKwDbText::kIid, IKwDbDimRough::kIid, IKwDbDimCuts::kIid, IKwDbDimWeld::kIid,
-                    IKwDbDimGeoTol::kIid, IKwDbDimDatum::kIid, IKwDbCurveText::kIid>(entity);
+  if (query<IKwDbDimCrdList>(entity)) return false;
+  return answersAny<IKwDbDimension, IKwDbText, IKwDbDimRough, IKwDbDimCuts, IKwDbDimWeld, IKwDbDimGeoTol, IKwDbDimDatum,
+                    IKwDbCurveText>(entity);
 }
 
 /// Answers whether there were any.

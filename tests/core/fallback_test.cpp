@@ -8,12 +8,15 @@
 #include <zyndb/block_reference.h>
 #include <zyndb/bom_style_table.h>
 #include <zyndb/bom_table.h>
+#include <zyndb/callouts.h>
 #include <zyndb/circle.h>
+#include <zyndb/coordinate_dimensions.h>
 #include <zyndb/curve_text.h>
 #include <zyndb/data_table.h>
 #include <zyndb/datum.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/dim_style_table.h>
+#include <zyndb/distance_dimensions.h>
 #include <zyndb/elevation.h>
 #include <zyndb/ellipse.h>
 #include <zyndb/extension_record.h>
@@ -24,9 +27,11 @@
 #include <zyndb/line.h>
 #include <zyndb/linear_dimension.h>
 #include <zyndb/linetype_table.h>
+#include <zyndb/ordinate_dimension.h>
 #include <zyndb/paper_table.h>
 #include <zyndb/point.h>
 #include <zyndb/polyline.h>
+#include <zyndb/ratio_dimensions.h>
 #include <zyndb/ray.h>
 #include <zyndb/reg_app_table.h>
 #include <zyndb/registry.h>
@@ -213,6 +218,15 @@ const Fallback kFallbacks[] = {
     {ASK(ZynDbAlignedDimension, setInspection(true)), kThrows, 374},
     {ASK(ZynDbRotatedDimension, setXLine1Point(point)), kThrows, 335},
     {ASK(ZynDbRotatedDimension, setPaperScale(2)), 0, 0},
+    {ASK(ZynDbRadialDimensionLarge, jogAngle()), 0, 0},
+    {ASK(ZynDbRadialDimensionLarge, setJogAngle(1)), kThrows, 335},
+    {ASK(ZynDbOrdinateDimension, isUsingXAxis()), 0, 0},
+    {ASK(ZynDbDimLeader, leaderPoints().length()), 0, 0},
+    {ASK(ZynDbDimCenterHole, drawArrow()), true, true},
+    {ASK(ZynDbDimCrdList, leaderLine()), true, true},
+    {ASK(ZynDbDimCoord, drawOrignPoint()), true, true},
+    {ASK(ZynDbDimOrigin, bidirectionalText()), true, true},
+    {ASK(ZynDbDimTaper, leaderLine()), true, true},
 };
 
 double answerOf(const Fallback& fallback, IKwZynObject* implementation) {

@@ -5,8 +5,15 @@
 #include <numbers>
 
 #include <zyndb/angular_dimension.h>
+#include <zyndb/callouts.h>
+#include <zyndb/coordinate_dimensions.h>
+#include <zyndb/distance_dimensions.h>
+#include <zyndb/host_services.h>
 #include <zyndb/linear_dimension.h>
+#include <zyndb/ordinate_dimension.h>
 #include <zyndb/radial_dimension.h>
+#include <zyndb/ratio_dimensions.h>
+#include <zyndb/transactions.h>
 
 #include "tests/dimensions/dimension_test.h"
 #include "tests/support/heap_use.h"
@@ -21,17 +28,43 @@ std::function<ZynDbDimension*()> maker(Points... points) {
   return [=] { return new T(points...); };
 }
 
-ZynGePoint3d at(double x, double y) { return {x, y, 0}; }
+/// What becomes of a measurement that is not an angle when the dimension is moved and scaled.
+enum class Value { kGrows, kStays, kIsReadAnew };
 
 struct Kind {
   const char* name;
   std::function<ZynDbDimension*()> make;
   double measurement;
   const wchar_t* text;
+  Value value = Value::kGrows;
 };
 
 using TwoLines = ZynDb2LineAngularDimension;
 using ThreePoints = ZynDb3PointAngularDimension;
+
+using Jogged = ZynDbRadialDimensionLarge;
+
+ZynDbDimension* newLeader() { return new ZynDbDimLeader(at(1, 2), {at(9, 9), at(12, 20)}, at(15, 20), L"A", L"B"); }
+
+ZynDbDimension* newRunningCoordinate() {
+  auto* running = new ZynDbDimOriAlign;
+  running->setDimensionStyle(zyndbHostApplicationServices()->workingDatabase()->dimstyle());
+  running->setUcsOrign(at(1, 2));
+  running->setUcsAngle(pi / 2);
+  running->setDirection(1);
+  running->setStartPoint(at(31, 5));
+  running->setLocPoint(at(33, 25));
+  running->setAlignPoint(at(7, 12));
+  running->setDimLineOn(2);
+  running->setArrowOn(3);
+  running->setOrignArrow(4);
+  return running;
+}
+
+template <class Ratio>
+auto ratioMaker() {
+  return maker<Ratio>(at(0, 0), at(100, 0), at(0, 0), at(50, 5), at(9, 0), at(20, 2), at(30, 15));
+}
 
 const Kind kKinds[] = {
     {"aligned", maker<ZynDbAlignedDimension>(at(1, 2), at(31, 42), at(0, 30)), 50, L"50"},
@@ -44,6 +77,21 @@ const Kind kKinds[] = {
     {"arc", maker<ZynDbArcDimension>(at(1, 1), at(11, 1), at(1, 11), at(12, 12)), 5 * pi, L"15.71"},
     {"radius", maker<ZynDbRadialDimension>(at(1, 1), at(4, 5), 5.0), 5, L"R5"},
     {"diameter", maker<ZynDbDiametricDimension>(at(0, 0), at(0, 10), 5.0), 10, L"%c10"},
+    {"jogged", maker<Jogged>(at(0, 0), at(30, 40), at(2, 11), at(14, 23), pi / 4), 50, L"R50"},
+    {"half", maker<ZynDbDimHalf>(at(1, 2), at(31, 42), at(0, 30)), 50, L"50"},
+    {"ray", maker<ZynDbDimRay>(at(1, 2), at(31, 42)), 50, L"50"},
+    {"ordinate", maker<ZynDbOrdinateDimension>(1, at(10, -20), at(40, -25)), 20, L"20"},
+    {"coordinate", maker<ZynDbDimCoord>(at(10, 20), at(4, 30), at(4, 50), 0, 0), -6, L"-6"},
+    {"running", newRunningCoordinate, -30, L"-30"},
+    {"hole", maker<ZynDbDimHolePos>(at(1, 1), at(5, 7), 20.0, short{2}), 27, L"27", Value::kIsReadAnew},
+    {"origin", maker<ZynDbDimOrigin>(at(0, 0), at(9, 9), at(1, 2), 1, 1, 1, 5.0, 6.0), 5, L"5", Value::kStays},
+    {"leader", newLeader, 0, L"A^/B"},
+    {"callout", maker<ZynDbDimCrdList>(at(1.5, -2), at(9, 9)), 0, L"X=1.5^/Y=-2"},
+    {"countersink", maker<ZynDbDimCenterHole>(1, true, 0.5, at(1, 2), L"A2"), 0, L"A2"},
+    {"centre hole", maker<ZynDbDimCenterHole>(0, false, 2.0, at(1, 2), L"B2"), 0, L"B2"},
+    {"chamfer", maker<ZynDbDimChamfer>(at(1, 2), at(3, 4), at(0, 9), at(9, 9), short{0}, true), 2, L"C2"},
+    {"slope", ratioMaker<ZynDbDimPitch>(), 10, L"1:10", Value::kStays},
+    {"taper", ratioMaker<ZynDbDimTaper>(), 5, L"1:5", Value::kStays},
 
     {"no length", maker<ZynDbAlignedDimension>(at(1, 1), at(1, 1), at(1, 1)), 0, L"0"},
     {"parallel", maker<TwoLines>(at(0, 0), at(9, 0), at(0, 5), at(9, 5), at(3, 3)), 0, L"0%d"},
@@ -51,6 +99,13 @@ const Kind kKinds[] = {
     {"one ray", maker<ThreePoints>(at(0, 0), at(3, 1), at(9, 3), at(-5, 5)), 0, L"0%d"},
     {"no arc", maker<ZynDbArcDimension>(at(1, 1), at(1, 1), at(1, 1), at(1, 1)), 0, L"0"},
     {"no radius", maker<ZynDbRadialDimension>(at(1, 1), at(1, 1), 5.0), 0, L"R0"},
+    {"no jog", maker<Jogged>(at(1, 1), at(1, 1), at(1, 1), at(1, 1), 1.0), 0, L"R0"},
+    {"no half", maker<ZynDbDimHalf>(at(1, 1), at(1, 1), at(1, 1)), 0, L"0"},
+    {"no ray", maker<ZynDbDimRay>(at(1, 1), at(1, 1)), 0, L"0"},
+    {"no ordinate", maker<ZynDbOrdinateDimension>(0, at(0, 0), at(0, 0)), 0, L"0"},
+    {"no coordinate", maker<ZynDbDimCoord>(at(1, 1), at(1, 1), at(1, 1), 1, 0), 0, L"0"},
+    {"no leader", maker<ZynDbDimLeader>(at(1, 1), ZynArray<ZynGePoint3d>{at(1, 1)}, at(1, 1), L"A"), 0, L"A"},
+    {"no chamfer", maker<ZynDbDimChamfer>(at(1, 1), at(1, 1), at(1, 1), at(1, 1), short{1}, true), 0, L"0×45%d"},
 };
 
 std::vector<ZynGePoint3d> gripsOf(const ZynDbEntity& entity) {
@@ -96,21 +151,44 @@ TEST_F(DimensionTest, EveryKindFollowsATransformationAndKeepsItsTextReadable) {
     EXPECT_EQ(dimension->transformBy(stretch), Plenk::kNotApplicable);
     ASSERT_EQ(dimension->transformBy(map), kOk);
 
-    const bool isAngle = std::wstring(kind.text).ends_with(L"%d");
-    EXPECT_NEAR(measurementOf(*dimension), kind.measurement * (isAngle ? 1 : 2), 1e-8);
+    const bool stays = kind.value == Value::kStays || std::wstring(kind.text).ends_with(L"%d");
+    const double grown = kind.measurement * (stays ? 1 : 2);
+    EXPECT_NEAR(measurementOf(*dimension), kind.value == Value::kIsReadAnew ? dimension->dimPosition().y : grown, 1e-8);
     const std::vector<ZynGePoint3d> moved = gripsOf(*dimension);
     for (std::size_t i = 0; i < grips.size(); ++i) EXPECT_TRUE(isNear(moved.at(i), grips[i].transformBy(map)));
     const auto texts = piecesOf<ZynDbText>(*dimension);
-    ASSERT_EQ(texts.size(), 1U);
-    EXPECT_GE(std::cos(texts[0]->rotation()), 0);
-    EXPECT_NEAR(texts[0]->height(), 3.5, 1e-9);
+    EXPECT_EQ(texts.size(), piecesOf<ZynDbText>(*Owned(kind.make())).size());
+    EXPECT_FALSE(texts.empty());
+    for (const auto& text : texts) {
+      EXPECT_GE(std::cos(text->rotation()), 0);
+      EXPECT_NEAR(text->height(), 3.5, 1e-9);
+    }
   }
+}
+
+TEST_F(DimensionTest, EveryKindSurvivesAnAbortedChangeAndACopyToAnotherDrawing) {
+  ZynArray<ZynDbObjectId> ids;
+  for (const Kind& kind : kKinds) ids.append(append(kind.make()));
+  const std::string before = picture();
+
+  zynTransactionManagerPtr()->startTransaction();
+  for (const ZynDbObjectId id : ids) {
+    open(id, kOpenForWrite).transformBy(ZynGeMatrix3d::rotation(2, at(5, 5)) * scalingBy(-2, 2));
+    open(id, kOpenForWrite).close();
+  }
+  zynTransactionManagerPtr()->abortTransaction();
+  EXPECT_EQ(picture(), before);
+
+  ZynDbDatabase* copy = nullptr;
+  ASSERT_EQ(drawing().ZynCopy(ids, copy), kOk);
+  zyndbHostApplicationServices()->setWorkingDatabase(copy);
+  EXPECT_EQ(picture(), before);
 }
 
 TEST_F(DimensionTest, MakingAndDroppingLeavesMemoryFlat) {
   const auto makeAndDrop = [] {
-    for (const Kind& kind : {kKinds[0], kKinds[2], kKinds[8]}) {
-      const Owned dimension(kind.make());
+    for (const auto& make : {kKinds[0].make, kKinds[2].make, kKinds[8].make, kKinds[10].make, {newLeader}}) {
+      const Owned dimension(make());
       dimension->setDimtxsty(dimension->dimtxsty());
       takeArray(dimension->dimensionText());
       piecesOf<ZynDbLine>(*dimension);

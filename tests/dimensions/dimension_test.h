@@ -11,6 +11,8 @@
 
 #include "tests/support/drawing_test.h"
 
+inline ZynGePoint3d at(double x, double y) { return {x, y, 0}; }
+
 /// The text of an array that a dimension or a symbol has handed out, which is freed; "(null)" for none.
 inline std::wstring takeArray(wchar_t* text) {
   const std::unique_ptr<wchar_t[]> owned(text);

@@ -17,7 +17,7 @@ TEST_F(PlainEntitiesTest, KeepTheirClassAndPropertiesThroughACloneAndAFile) {
        {ZynDb3DPolyline::desc(), ZynDbHelix::desc(), ZynDbMline::desc(), ZynDbCurveSolid::desc(), ZynDbSolid::desc(),
         ZynDbTrace::desc(), ZynDbShape::desc(), ZynDbImageRef::desc(), ZynDbWipeout::desc(), ZynDbOleObject::desc(),
         ZynDbViewPort::desc(), ZynDbView2D::desc(), ZynDbView3D::desc(), ZynDbDetailViewBorder3D::desc(),
-        ZynDbEntityEmbed::desc(), ZynDbProxyEntity::desc()}) {
+        ZynDbEntityEmbed::desc(), ZynDbDimMLeader::desc(), ZynDbProxyEntity::desc()}) {
     const std::unique_ptr<ZynDbEntity> made(ZynDbEntity::cast(runtimeClass->factory()(nullptr)));
     made->setColorIndex(3);
     ids[runtimeClass] = append(ZynDbEntity::cast(made->clone()));

@@ -1,0 +1,154 @@
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include <zyndb/callouts.h>
+#include <zyndb/plain_entities.h>
+#include <zyndb/ratio_dimensions.h>
+
+#include "tests/dimensions/dimension_test.h"
+
+namespace {
+
+using std::numbers::pi;
+using CalloutTest = DimensionTest;
+
+std::size_t arrowheadsOf(const ZynDbEntity& entity) { return piecesOf<ZynDbSolid>(entity).size(); }
+
+ZynDbExtents extentsOf(const ZynDbEntity& entity) {
+  ZynDbExtents extents;
+  EXPECT_EQ(entity.getGeomExtents(extents), kOk);
+  return extents;
+}
+
+TEST_F(CalloutTest, ALeaderJoinsItsTextsAndSetsThemAstrideItsShoulder) {
+  const wchar_t* const cases[][3] = {{L"X", L"Y", L"X^/Y"},
+                                     {L"X", nullptr, L"X"},
+                                     {L"X", L"", L"X^/"},
+                                     {nullptr, L"Y", L"^/Y"},
+                                     {L"", nullptr, L"(null)"}};
+  for (const auto* texts : cases) EXPECT_EQ(takeArray(ZynDbDimLeader({}, {}, {}, texts[0], texts[1]).text()), texts[2]);
+
+  ZynDbDimLeader leader({}, {at(1, 1)}, at(-20, 20), L"X", L"Y");
+  leader.setLeaderPoints({at(5, 9), at(-20, 20)});
+  EXPECT_EQ(leader.leaderPoints()[1], at(-20, 20));
+  EXPECT_TRUE(drawsLine(leader, at(5, 9), at(-20, 20)));
+  const auto lines = piecesOf<ZynDbText>(leader);
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_LT(extentsOf(*lines[0]).maxPoint().x, -20);
+  EXPECT_GT(extentsOf(*lines[0]).minPoint().y, 20);
+  EXPECT_LT(extentsOf(*lines[1]).maxPoint().y, 20);
+
+  EXPECT_EQ(leader.setText(nullptr), kOk);
+  EXPECT_EQ(takeArray(leader.dimensionText()), L"(null)");
+  EXPECT_EQ(ZynDbDimLeader(at(1, 1), {at(2, 2)}, {}, L"X", L"", addLayer(L"No style")).leaderPoints().length(), 0);
+}
+
+TEST_F(CalloutTest, ACoordinateCalloutsTextPointLiesItsWidthAndThreeBeyondTheEnd) {
+  EXPECT_EQ(ZynDbDimCrdList(at(5, 0), at(5, 9)).textPosition(), at(2, 9));
+  ZynDbDimCrdList callout(at(4, 0), at(5, 9), L"Dowel");
+  const ZynDbExtents text = extentsOf(*piecesOf<ZynDbText>(callout).at(0));
+  const double width = text.maxPoint().x - text.minPoint().x;
+  EXPECT_TRUE(isNear(callout.textPosition(), at(8 + width, 9)));
+
+  callout.setEndPoint(at(15, 19));
+  EXPECT_TRUE(isNear(callout.textPosition(), at(18 + width, 19)));
+  EXPECT_NEAR(extentsOf(callout).maxPoint().x, 18 + width, 1e-9);
+  EXPECT_TRUE(drawsLine(callout, at(4, 0), at(15, 19)));
+  callout.setLeaderLine(false);
+  EXPECT_FALSE(drawsLine(callout, at(4, 0), at(15, 19)));
+}
+
+TEST_F(CalloutTest, ACenterHoleStandsAtThePointOfItsMannerOrElseAtTheOther) {
+  const ZynDbDimCenterHole sign(1, true, 0, at(3, 4), L"A2");
+  EXPECT_EQ(sign.dimPosition(), at(3, 4));
+  EXPECT_EQ(sign.startPoint(), at(0, 0));
+  EXPECT_EQ(arrowheadsOf(sign), 0U);
+
+  ZynDbDimCenterHole hole(0, true, pi / 2, at(3, 4), L"A2");
+  EXPECT_EQ(arrowheadsOf(hole), 1U);
+  hole.setManner(1);
+  EXPECT_TRUE(drawsLine(hole, at(3, 4), at(3, 14.5)));
+  hole.setDimPosition(at(9, 0));
+  EXPECT_TRUE(drawsLine(hole, at(9, 0), at(9, 10.5)));
+  hole.transformBy(ZynGeMatrix3d::rotation(pi / 2, {}));
+  EXPECT_TRUE(drawsLine(hole, at(0, 9), at(-10.5, 9)));
+  hole.setText(nullptr);
+  EXPECT_EQ(takeArray(hole.text()), L"(null)");
+}
+
+TEST_F(CalloutTest, AChamfersLeaderCarriesOnItsEdgeOrPointsAtIt) {
+  ZynDbDimChamfer chamfer({}, at(2, 2), at(9, 9), at(0, 9), 0, true);
+  EXPECT_TRUE(drawsLine(chamfer, at(2, 2), at(9, 9)));
+  EXPECT_EQ(arrowheadsOf(chamfer), 0U);
+  EXPECT_LT(chamfer.textPosition().x, 9);
+  chamfer.setLocPoint(at(-9, 9));
+  EXPECT_TRUE(drawsLine(chamfer, at(1, 1), at(-9, 9)));
+  EXPECT_EQ(arrowheadsOf(chamfer), 1U);
+
+  chamfer.setEndPoint(at(3, std::sqrt(3.0)));
+  chamfer.setAgnle(30);
+  EXPECT_EQ(chamfer.angle(), 30);
+  EXPECT_EQ(takeArray(chamfer.dimensionText()), L"3×30%d");
+}
+
+TEST_F(CalloutTest, ASlopeIsTakenAlongItsBaseLineAndKeepsItsQuadrant) {
+  struct {
+    ZynGePoint3d base, line;
+    double ratio;
+    long quadrant;
+    double textAngle;
+  } const cases[] = {{at(100, 0), at(-50, 5), 10, 2, 0},
+                     {at(-100, 0), at(-50, -5), 10, 1, 0},
+                     {at(100, 0), at(0, 5), 0, 2, 0},
+                     {at(0, 100), at(50, 0), 0, 1, pi / 2},
+                     {at(-3, -4), at(30 + 4, 40 - 3), 10, 1, std::atan2(4, 3)}};
+  for (const auto& each : cases) {
+    const ZynDbDimPitch slope({}, each.base, {}, each.line, at(1, 0), at(2, 0), at(3, 0));
+    EXPECT_NEAR(measurementOf(slope), each.ratio, 1e-12);
+    EXPECT_EQ(slope.quadrant(), each.quadrant);
+    EXPECT_NEAR(slope.txtAng(), each.textAngle, 1e-12);
+    const std::vector points{slope.baseLinePoint(), slope.startPoint(), slope.endPoint(), slope.dimLinePoint()};
+    EXPECT_EQ(points, (std::vector{at(1, 0), at(2, 0), at(3, 0), at(3, 0)}));
+  }
+  const ZynDbDimPitch level({}, at(100, 0), {}, at(50, 0), at(1, 0), at(2, 0), at(3, 0));
+  EXPECT_EQ(level.quadrant(), 0);
+  EXPECT_EQ(level.endPoint(), at(0, 0));
+}
+
+TEST_F(CalloutTest, ARatioIsNeitherScaledNorRoundedAsALengthWouldBe) {
+  const ZynDbObjectId style = addStyle(L"Scaled", [](auto& record) {
+    record.setDimlfac(3);
+    record.setDimrnd(5);
+    record.setDimdsep(L',');
+  });
+  ZynDbDimTaper taper({}, at(100, 0), {}, at(25, 5), {}, {}, {}, nullptr, style);
+  EXPECT_EQ(takeArray(taper.dimensionText()), L"1:2,5");
+  taper.setDimensionText(nullptr);
+  EXPECT_EQ(takeArray(taper.dimensionText()), L"1:2,5");
+}
+
+TEST_F(CalloutTest, ATapersSignPointsToTheApexFromEitherFlankAndInAMirror) {
+  // The sign's two flanks are the only lines that slant.
+  const auto pointsLeft = [](const ZynDbEntity& taper) {
+    for (const auto& line : piecesOf<ZynDbLine>(taper)) {
+      const ZynGePoint3d from = line->startPoint();
+      const ZynGePoint3d to = line->endPoint();
+      if (std::abs(from.x - to.x) < 1e-6 || std::abs(from.y - to.y) < 1e-6) continue;
+      return (std::abs(std::abs(from.y) - 20) < 1e-6) == (from.x < to.x);
+    }
+    throw std::logic_error("no sign");
+  };
+  for (const double side : {1.0, -1.0}) {
+    ZynDbDimTaper taper({}, at(100, 0), {}, at(50, 5 * side), at(9, 0), at(20, 2 * side), at(20, 20 * side));
+    EXPECT_TRUE(pointsLeft(taper));
+    taper.transformBy(scalingBy(-1, 1));
+    EXPECT_FALSE(pointsLeft(taper));
+    taper.transformBy(ZynGeMatrix3d::rotation(pi, {}));
+    EXPECT_TRUE(pointsLeft(taper));
+    taper.setSymbolDir(1);
+    EXPECT_FALSE(pointsLeft(taper));
+  }
+}
+
+}  // namespace
