@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <variant>
 
 #include <platform/geometry/paper_sizes.h>
 #include <platform/interfaces/sheet_marks.h>
@@ -53,6 +54,14 @@ BlockReference* PaperInfo::adopt(BlockReference& reference) {
   BlockReference* replaced = ifOnSheet(place);
   relink(place, &reference);
   return replaced;
+}
+
+geo::Vec2 PaperInfo::titleBasePoint(double scale) const {
+  if (!frame()) return {};
+  const auto* mark = as<NamedValue>(frame()->namedItem(CKwGlobalData::GetKwAppID(), kTitleBasePointMark));
+  const geo::Vec3* offset = mark ? std::get_if<geo::Vec3>(&mark->value()) : nullptr;
+  if (!offset) return geo::Vec2{sides_.x, -sides_.y} * (scale / 2);
+  return frame()->grips().front().xy() + offset->xy() * scale;
 }
 
 HRESULT PaperInfo::getSizeRecord(BSTR* sizeName, long* longerQuotient, long* portrait) {

@@ -21,6 +21,8 @@ class PaperInfo final : public Implements<Object, IKwPaperInfo> {
   /// One that is erased, or has left the sheet's block, is none.
   BlockReference* frame() const { return ifOnSheet(frame_); }
   BlockReference* title() const { return ifOnSheet(title_); }
+  /// Where the frame would have the title block at the scale; the origin without a frame.
+  geo::Vec2 titleBasePoint(double scale) const;
   /// Makes the reference the frame or the title block when it is marked as one. Answers the one that it replaces, or
   /// null.
   BlockReference* adopt(BlockReference& reference);

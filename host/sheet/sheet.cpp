@@ -94,7 +94,7 @@ BomTable* Sheet::partsList() {
 geo::Box Sheet::groundOfPartsList() const {
   const BlockReference* title = paperInfo_ ? paperInfo_->title() : nullptr;
   geo::Box ground = title ? title->bounds() : geo::Box();
-  if (ground.empty()) ground.add(geo::Vec2());
+  if (ground.empty()) ground.add(paperInfo_ ? paperInfo_->titleBasePoint(scale_) : geo::Vec2());
   return ground;
 }
 

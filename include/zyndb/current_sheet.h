@@ -8,6 +8,11 @@ class ZynDbDatabase;
 
 // Short cuts to a drawing's current sheet, which need not be open. A null database is the working one.
 
+/// A `ZynDbDataTable`.
+ZYN_API ZynDbObjectId GetZynDbDataTable(ZynDbDatabase* database);
+/// The `ZynDbBomTable` that draws it, which comes with the first row and stands on the title block; else the null id.
+ZYN_API ZynDbObjectId GetZynDbBomTable(ZynDbDatabase* database);
+
 /// The block reference, or the null id when the sheet has none.
 ZYN_API ZynDbObjectId GetZynDbTitleBlk(ZynDbDatabase* database);
 ZYN_API ZynDbObjectId GetZynDbFrameBlk(ZynDbDatabase* database);

@@ -4,6 +4,7 @@
 
 #include <zyndb/attribute_info.h>
 #include <zyndb/block_table.h>
+#include <zyndb/table_info.h>
 
 class SheetSource;
 class ZynDbAttributeDefinition;
@@ -85,8 +86,8 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
 
   /// 1 with a block template.
   void getPaperScale(double& scale);
-  /// Rescales frame, title block, parameter tables, annotations and the view, and writes the ratio into the title
-  /// block's first attribute whose tag ends in "scale" or "比例". Ignores anything but a positive, finite number.
+  /// Rescales frame, title block, parts list, parameter tables, annotations and the view, and writes the ratio into the
+  /// title block's first attribute whose tag ends in "scale" or "比例". Ignores anything but a positive, finite number.
   void setPaperScale(double scale);
   /// Whether dimensions, symbols and texts keep their printed size when the scale changes. 1 with a template.
   void getIsUpdateDimAndTxtByScale(int& on);
@@ -122,12 +123,36 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   /// To every definition that has the tag, and to the title block's attributes that have it.
   void setTitleAttributeDefineByName(const wchar_t* tag, ZynDbAttributeDefinition& definition);
 
+  // The parts list is the sheet's data table. While that is empty and a template is chosen, it is the row blocks or the
+  // text cells that the template describes.
+
+  /// Always hands out a new object, which may be empty, for `ReleaseTableInfoObject`.
+  void getBomInfo(ZynTableInfoObject** info);
+  /// In a data table, the rows that the object has deleted go, those that it has added are appended, and the others
+  /// keep their index numbers and take their cells. Then the balloons are renumbered. The object may be changed further
+  /// and written again; a row of it that has left the table meanwhile comes back at the end.
+  ///
+  /// With a template a change of letter case alone is not written. A deleted row's texts are emptied, and a value for a
+  /// cell without a text gets one at the cell's centre.
+  ///
+  /// `kInvalidInput` for an object that no reader made, that is unchanged or has no rows, or that has added rows for a
+  /// template. `kNoSheetData` when there is nowhere to write, and `kEmptyBlockName` when a template names no row block.
+  Plenk::ErrorStatus setBomInfo(const ZynTableInfoObject* info);
+  /// Leaves alone an object that no reader made.
+  static void ReleaseTableInfoObject(ZynTableInfoObject* info);
+
+  /// Adds a balloon, at the sheet's scale and on the current layer, for the first row of the data table whose part
+  /// number is exactly the text. It stays with that row when the number changes. `kInvalidInput` when there is no such
+  /// row.
+  Plenk::ErrorStatus genPartNoByCurrentStyle(const wchar_t* indexText, const ZynGePoint3d& leaderPoint,
+                                             const ZynGePoint3d& position);
+
   // Parts from the current sheet of another drawing, fitted to this sheet's scale. A file that is missing, damaged or
   // unsuitable answers `kInvalidInput` and leaves the sheet as it was; `kNoSheetData` until the sheet is in a drawing.
 
   /// Each erases the sheet's own, and carries its values over to the attributes that have exactly the same tags. A
-  /// frame has to be drawn for this sheet's size and direction. The block gets a number after its name when that is
-  /// taken.
+  /// frame has to be drawn for this sheet's size and direction. The parts list moves onto the title block. The block
+  /// gets a number after its name when that is taken.
   Plenk::ErrorStatus setFrameByFile(const wchar_t* path);
   /// A title block shows the sheet's ratio, as after `setPaperScale`, unless it takes one over.
   Plenk::ErrorStatus setTitleByFile(const wchar_t* path);
@@ -139,6 +164,7 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   Ref<IKwPaperInfo> getCurrentPaperInfo() const;
   void getTemplateFileInfo(const wchar_t* path);
   std::unique_ptr<SheetSource> source() const;
+  std::unique_ptr<SheetSource> partsListSource() const;
 
   Plenk::Template_For_PaperInfo sourceMode_ = Plenk::kPaperInfoObject;
   int parameterTableCount_ = 0;

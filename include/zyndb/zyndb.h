@@ -74,6 +74,7 @@
 #include <zyndb/symbol_style_tables.h>
 #include <zyndb/symbol_table.h>
 #include <zyndb/system_variables.h>
+#include <zyndb/table_info.h>
 #include <zyndb/text.h>
 #include <zyndb/text_style_table.h>
 #include <zyndb/transactions.h>

@@ -16,6 +16,8 @@ class BlockTemplateSource final : public TemplateSource {
   std::optional<double> scale() const override { return 1; }
   void readValues(ZynFTPInfoObject& info) const override;
   Plenk::ErrorStatus writeValues(const ZynFTPInfoObject& info) override;
+  void readRows(ZynBomInfoObject& info) const override;
+  Plenk::ErrorStatus writeRows(const ZynBomInfoObject& info) override;
 
  private:
   /// The three operations by which a template describes one of its blocks.
@@ -31,6 +33,7 @@ class BlockTemplateSource final : public TemplateSource {
 
   TaggedBlock taggedBlock(const BlockQueries& queries) const;
   TaggedBlock taggedBlock(InfoKind kind) const;
+  TaggedBlock rowBlock() const;
   /// The first on the sheet whose block has exactly that name; null for the empty name.
   Reference firstReferenceOf(const TaggedBlock& block) const;
 };

@@ -17,6 +17,10 @@ Ref<IKwDbPaperTableRecord> currentSheetOf(const ZynDbDatabase* database) {
 
 }  // namespace
 
+ZynDbObjectId GetZynDbDataTable(ZynDbDatabase* database) { return idOf(dataTableOf(currentSheetOf(database))); }
+
+ZynDbObjectId GetZynDbBomTable(ZynDbDatabase* database) { return idOf(partsListOf(currentSheetOf(database))); }
+
 ZynDbObjectId GetZynDbTitleBlk(ZynDbDatabase* database) { return idOf(titleOf(paperInfoOf(currentSheetOf(database)))); }
 
 ZynDbObjectId GetZynDbFrameBlk(ZynDbDatabase* database) { return idOf(frameOf(paperInfoOf(currentSheetOf(database)))); }

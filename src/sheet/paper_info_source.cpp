@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "src/sheet/balloons.h"
+#include "src/sheet/data_rows.h"
 #include "src/sheet/ratio_text.h"
 #include "src/sheet/rescaling.h"
 
@@ -83,4 +85,15 @@ Plenk::ErrorStatus PaperInfoSource::writeValues(const ZynFTPInfoObject& info) {
   if (!hasAttributes(reference)) return Plenk::kNoAttributes;
   info.writeTo(reference);
   return Plenk::kOk;
+}
+
+void PaperInfoSource::readRows(ZynBomInfoObject& info) const { readDataRows(dataTableOf(sheet_), info); }
+
+Plenk::ErrorStatus PaperInfoSource::writeRows(const ZynBomInfoObject& info) {
+  const auto table = dataTableOf(sheet_);
+  if (!table) return Plenk::kNoSheetData;
+  const bool isComplete = writeDataRows(table, info);
+  updateGraphics(partsListOf(sheet_));
+  renumberBalloons(sheet_);
+  return isComplete ? Plenk::kOk : Plenk::kNotAvailable;
 }

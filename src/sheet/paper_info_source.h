@@ -24,6 +24,8 @@ class PaperInfoSource final : public SheetSource {
 
   void readValues(ZynFTPInfoObject& info) const override;
   Plenk::ErrorStatus writeValues(const ZynFTPInfoObject& info) override;
+  void readRows(ZynBomInfoObject& info) const override;
+  Plenk::ErrorStatus writeRows(const ZynBomInfoObject& info) override;
 
  private:
   void store(const SizeRecord& record);

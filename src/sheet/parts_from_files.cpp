@@ -13,6 +13,7 @@
 
 #include "src/core/host_objects.h"
 #include "src/sheet/insertion.h"
+#include "src/sheet/list_placement.h"
 #include "src/sheet/rescaling.h"
 #include "src/sheet/sheet_objects.h"
 #include "src/sheet/size_record.h"
@@ -58,6 +59,13 @@ bool fits(const Ref<IKwPaperInfo>& framed, const Ref<IKwPaperInfo>& paper, Plenk
   return theirs && ours && theirs->description() == paperSize && theirs->portrait == ours->portrait;
 }
 
+/// For a frame or a title block, on which the place of the parts list depends.
+Plenk::ErrorStatus insertUnderPartsList(const PartFile& file, const Reference& part, const Ref<Sheet>& sheet) {
+  const Plenk::ErrorStatus status = file.insert(part, sheet);
+  if (status == Plenk::kOk) placePartsList(sheet);
+  return status;
+}
+
 bool isTableFile(std::wstring_view path) {
   const std::size_t dot = path.rfind(L'.');
   return dot != std::wstring_view::npos && zyn::equalsIgnoringCase(path.substr(dot + 1), kTableExtension) &&
@@ -97,7 +105,7 @@ Plenk::ErrorStatus ZynDbPaperTableRecord::setFrameByFile(const wchar_t* path) {
   moveTo(frame, positionOf(oldFrame));
   if (const Reference title = titleOf(paper)) moveTo(title, titleBasePoint(paper, frame, scale));
   notifyChange(oldFrame);
-  return file.insert(frame, sheet);
+  return insertUnderPartsList(file, frame, sheet);
 }
 
 Plenk::ErrorStatus ZynDbPaperTableRecord::setTitleByFile(const wchar_t* path) {
@@ -117,7 +125,7 @@ Plenk::ErrorStatus ZynDbPaperTableRecord::setTitleByFile(const wchar_t* path) {
   setScaleFactors(title, scale);
   moveTo(title, oldTitle ? positionOf(oldTitle) : titleBasePoint(paper, frameOf(paper), scale));
   notifyChange(oldTitle);
-  return file.insert(title, sheet);
+  return insertUnderPartsList(file, title, sheet);
 }
 
 Plenk::ErrorStatus ZynDbPaperTableRecord::setParaTableByFile(const ZynGePoint3d& position, const wchar_t* path) {

@@ -8,6 +8,7 @@
 #include <platform/text/compare.h>
 
 #include "src/core/host.h"
+#include "src/sheet/list_placement.h"
 #include "src/sheet/ratio_text.h"
 #include "src/sheet/references.h"
 #include "src/sheet/sheet_objects.h"
@@ -34,6 +35,7 @@ class Rescaling {
   void run() const {
     if (frame_) resize(frame_);
     if (title_) fitTitle();
+    placePartsList(sheet_);
     for (const Reference& reference : liveItems<IKwDbBlockReference>(blockOf(sheet_))) fitIfParameterTable(reference);
     scaleAnnotations(sheet_, oldScale_, scale_);
     fitView();

@@ -5,6 +5,7 @@
 #include <platform/interfaces/database.h>
 #include <platform/interfaces/db_object.h>
 #include <platform/interfaces/entity.h>
+#include <platform/interfaces/parts_list.h>
 #include <platform/interfaces/sheet.h>
 
 // The host objects that hang on a sheet. Each answer is null when a step on the way yields nothing.
@@ -15,6 +16,14 @@ inline Ref<IKwDbBlockTableRecord> blockOf(const Ref<IKwDbPaperTableRecord>& shee
 
 inline Ref<IKwDatabase> drawingOf(const Ref<IKwDbPaperTableRecord>& sheet) {
   return fetch(query<IKwDbObject>(sheet), &IKwDbObject::getDatabase);
+}
+
+inline Ref<IKwDbDataTable> dataTableOf(const Ref<IKwDbPaperTableRecord>& sheet) {
+  return fetch(sheet, &IKwDbPaperTableRecord::getDataTable);
+}
+
+inline Ref<IKwDbBomTable> partsListOf(const Ref<IKwDbPaperTableRecord>& sheet) {
+  return fetch(sheet, &IKwDbPaperTableRecord::getBomTable);
 }
 
 inline Ref<IKwPaperInfo> paperInfoOf(const Ref<IKwDbPaperTableRecord>& sheet) {

@@ -8,6 +8,7 @@
 #include <zyndb/paper_table_record.h>
 
 #include "src/sheet/attribute_info.h"
+#include "src/sheet/bom_info.h"
 
 /// Where a sheet record reads and writes a sheet's data: a `PaperInfoSource`, a `BlockTemplateSource` or a
 /// `TextCellSource`. One is made for each operation. Its sheet may be null, and a getter that has no answer leaves its
@@ -35,6 +36,10 @@ class SheetSource {
   /// The values of the frame or of the title block, as the object's kind says.
   virtual void readValues(ZynFTPInfoObject& info) const = 0;
   virtual Plenk::ErrorStatus writeValues(const ZynFTPInfoObject& info) = 0;
+
+  /// The parts list, of a sheet that is not null.
+  virtual void readRows(ZynBomInfoObject& info) const = 0;
+  virtual Plenk::ErrorStatus writeRows(const ZynBomInfoObject& info) = 0;
 
  protected:
   const Ref<IKwDbPaperTableRecord> sheet_;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "src/sheet/measuring.h"
+#include "src/sheet/row_walk.h"
 #include "src/sheet/template_source.h"
 
 /// The plain texts that lie in the cells of a template, as they were when it was loaded.
@@ -21,13 +24,20 @@ class TextCellSource final : public TemplateSource {
   std::optional<double> scale() const override { return statedOrShownScale(); }
   void readValues(ZynFTPInfoObject& info) const override;
   Plenk::ErrorStatus writeValues(const ZynFTPInfoObject& info) override;
+  void readRows(ZynBomInfoObject& info) const override;
+  Plenk::ErrorStatus writeRows(const ZynBomInfoObject& info) override;
 
  private:
   struct Cell {
     std::wstring name;
     SheetBox box;
   };
+  struct Column {
+    std::wstring name;
+    double width;
+  };
   using Texts = std::vector<TemplateText>;
+  using RowTransfer = std::function<void(const RowCells& cells, const ZynBomInfoObject::Cells& values)>;
 
   double statedOrShownScale() const;
   ZynGePoint3d basePoint() const;
@@ -36,6 +46,13 @@ class TextCellSource final : public TemplateSource {
   static const TemplateText* textIn(const SheetBox& cell, const Texts& texts);
   void writeCell(const SheetBox& cell, const std::wstring& value, const Texts& texts);
   void addText(const ZynGePoint3d& center, const std::wstring& value, const Texts& texts);
+
+  std::vector<Column> partsColumns() const;
+  /// None when the template has no parts list.
+  std::optional<RowLayout> rowLayout() const;
+  /// For each row of the parts list that has a text, in order.
+  void transferBomRows(const RowTransfer& transferBomRow) const;
+  void writeEveryText(const SheetBox& cell, const std::wstring& value, const Texts& texts);
 
   const double layoutScale_;
 };

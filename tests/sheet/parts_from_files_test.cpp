@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <zyndb/attribute.h>
+#include <zyndb/bom_table.h>
 #include <zyndb/host_services.h>
 #include <zyndb/transactions.h>
 
+#include "tests/support/parts_list.h"
 #include "tests/support/sheet_test.h"
 
 namespace {
@@ -58,6 +60,25 @@ TEST_F(PartsFromFiles, AFrameReplacesTheSheetsOwnAndTakesItsValues) {
   EXPECT_EQ(blockNameOf(frame), L"Frame");
   const ZynDbObjectId border = entitiesOf(open<ZynDbBlockReference>(frame).blockTableRecord())[0];
   EXPECT_EQ(take(open(border).layer()), L"Border");
+}
+
+TEST_F(PartsFromFiles, ThePartsListMovesToWhereTheTitleBlockThenStands) {
+  const std::wstring frame = authorFrame();
+  const std::wstring title = author(L"title", [] {
+    zynhost::makeTitleBlock(place(addBox(L"Wide", {-200, 0, 0}, {0, 30, 0}), {5, 5, 0}));
+  });
+  sheet().setPaperScale(2);
+  addFrame({10, 0, 0});
+  open<ZynDbDataTable>(GetZynDbDataTable(nullptr), kOpenForWrite).AddItem(newRow({L"1"}));
+  const auto& list = open<ZynDbBomTable>(GetZynDbBomTable(nullptr));
+  EXPECT_TRUE(isNear(list.getLocPoint(), {10 + 2 * 200, 2 * -140, 0}));
+
+  ASSERT_EQ(sheet().setFrameByFile(frame.c_str()), kOk);
+  EXPECT_TRUE(isNear(list.getLocPoint(), {390, -260, 0}));
+  EXPECT_TRUE(isNear(list.getBreakPoint(), {390 - 2 * 180, -260, 0}));
+  ASSERT_EQ(sheet().setTitleByFile(title.c_str()), kOk);
+  EXPECT_TRUE(isNear(list.getLocPoint(), {390, -260 + 2 * 30, 0}));
+  EXPECT_TRUE(isNear(list.getBreakPoint(), {390 - 2 * 200, -260, 0}));
 }
 
 TEST_F(PartsFromFiles, TheFrameOfAnotherSheetKeepsItsBlock) {

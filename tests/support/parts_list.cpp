@@ -31,3 +31,31 @@ Texts textsShownBy(ZynDbObjectId entity) {
   }
   return texts;
 }
+
+List listOf(ZynDbPaperTableRecord& sheet) {
+  ZynTableInfoObject* list = nullptr;
+  sheet.getBomInfo(&list);
+  return List(list);
+}
+
+Texts headersOf(const List& list) {
+  Texts headers;
+  for (int column = 0; column < list->getColCount(); ++column) {
+    wchar_t* header = nullptr;
+    list->getBomHeaderAt(column, header);
+    headers.push_back(take(header));
+  }
+  return headers;
+}
+
+Rows rowsOf(const List& list, int columns) {
+  Rows rows(list->getRowCount());
+  for (int row = 0; row < list->getRowCount(); ++row) {
+    for (int column = 0; column < columns; ++column) {
+      wchar_t* text = nullptr;
+      list->getBomItemAt(row, column, text);
+      if (text) rows[row].push_back(take(text));
+    }
+  }
+  return rows;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <zyndb/data_table.h>
+#include <zyndb/paper_table_record.h>
 
 #include "tests/support/drawing_test.h"
 
@@ -16,3 +18,14 @@ ZynDbDataItem& rowAt(const ZynDbDataTable& table, unsigned long position);
 Texts columnOf(const ZynDbDataTable& table, unsigned long column = 0);
 /// What the entity's picture says, in the order of drawing.
 Texts textsShownBy(ZynDbObjectId entity);
+
+struct ReleaseList {
+  void operator()(ZynTableInfoObject* list) const { ZynDbPaperTableRecord::ReleaseTableInfoObject(list); }
+};
+using List = std::unique_ptr<ZynTableInfoObject, ReleaseList>;
+using Rows = std::vector<Texts>;
+
+List listOf(ZynDbPaperTableRecord& sheet);
+Texts headersOf(const List& list);
+/// Of a list that has just been read: the first cells of each row, without those that it lacks.
+Rows rowsOf(const List& list, int columns);

@@ -1,0 +1,100 @@
+// The parts list as texts in the cells of a template.
+
+#include <algorithm>
+#include <cmath>
+
+#include <platform/text/compare.h>
+
+#include "src/sheet/sheet_objects.h"
+#include "src/sheet/text_cell_source.h"
+
+namespace {
+
+/// A template whose table is narrower has no parts list.
+constexpr double kLeastTableWidth = 1e-6;
+
+/// As they are now, and not as they were when a template was loaded.
+std::vector<TemplateText> presentTextsOf(const Ref<IKwDbBlockTableRecord>& block) {
+  const auto collector = createSheetTemplate();
+  if (collector) collectBlockTexts(block, *collector);
+  return textsOf(collector.get());
+}
+
+}  // namespace
+
+std::vector<TextCellSource::Column> TextCellSource::partsColumns() const {
+  std::vector<Column> columns;
+  for (long i = 0, count = template_.value(&IKwSheetTemplate::getBomColumnCount); i < count; ++i) {
+    Bstr name;
+    double width = 0;
+    template_->getBomColumn(i, name.put(), &width);
+    columns.push_back({name.str(), width});
+  }
+  return columns;
+}
+
+std::optional<RowLayout> TextCellSource::rowLayout() const {
+  const std::vector<Column> columns = partsColumns();
+  const double tableWidth = template_.value(&IKwSheetTemplate::getBomTableWidth);
+  if (columns.empty() || std::abs(tableWidth) < kLeastTableWidth) return std::nullopt;
+
+  long titleWidth = 0;
+  long titleHeight = 0;
+  double headerHeight = 0;
+  double rowHeight = 0;
+  template_->getTitleBlockSize(&titleWidth, &titleHeight);
+  template_->getBomRowHeights(&headerHeight, &rowHeight);
+  RowLayout layout{.basePoint = basePoint(),
+                   .titleWidth = static_cast<double>(titleWidth) * layoutScale_,
+                   .titleHeight = static_cast<double>(titleHeight) * layoutScale_,
+                   .tableWidth = tableWidth * layoutScale_,
+                   .headerHeight = headerHeight * layoutScale_,
+                   .rowHeight = rowHeight * layoutScale_,
+                   .repeatsHeader = template_.value(&IKwSheetTemplate::getBomFlag) != 0};
+  for (const Column& column : columns) layout.columnWidths.push_back(column.width * layoutScale_);
+  return layout;
+}
+
+void TextCellSource::transferBomRows(const RowTransfer& transferBomRow) const {
+  const std::optional<RowLayout> layout = rowLayout();
+  if (!layout) return;
+  const Texts texts = textsOf(template_.get());
+  walkRows(*layout, blockOf(sheet_), [&](const RowCells& cells) {
+    ZynBomInfoObject::Cells values;
+    for (const SheetBox& cell : cells) {
+      const TemplateText* text = textIn(cell, texts);
+      values.push_back(text ? text->contents : L"");
+    }
+    const bool isPresent = !std::ranges::all_of(values, [](const std::wstring& value) { return value.empty(); });
+    if (isPresent) transferBomRow(cells, values);
+    return isPresent;
+  });
+}
+
+void TextCellSource::readRows(ZynBomInfoObject& info) const {
+  for (const Column& column : partsColumns()) info.appendHeader(info.getColCount(), column.name.c_str());
+  transferBomRows([&](const RowCells&, const ZynBomInfoObject::Cells& values) { info.fillRow(values); });
+}
+
+Plenk::ErrorStatus TextCellSource::writeRows(const ZynBomInfoObject& info) {
+  if (info.hasAddedRows()) return Plenk::kInvalidInput;
+  // The template's texts say which cells have been changed. What is written to is looked up afresh, or a second write
+  // would add its texts again, and take other cells' texts for those that the first has replaced.
+  const Texts present = presentTextsOf(blockOf(sheet_));
+  int key = 0;
+  transferBomRows([&](const RowCells& cells, const ZynBomInfoObject::Cells& values) {
+    for (int column = 0; column < std::ssize(cells); ++column) {
+      const std::wstring value = info.cell(key, column);
+      if (!zyn::equalsIgnoringCase(values[column], value)) writeEveryText(cells[column], value, present);
+    }
+    ++key;
+  });
+  return Plenk::kOk;
+}
+
+void TextCellSource::writeEveryText(const SheetBox& cell, const std::wstring& value, const Texts& texts) {
+  if (!textIn(cell, texts)) return writeCell(cell, value, texts);
+  for (const TemplateText& text : texts) {
+    if (cell.contains(text.box.center())) writeCell(cell, value, {text});
+  }
+}
