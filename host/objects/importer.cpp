@@ -4,6 +4,7 @@
 
 #include "host/objects/database.h"
 #include "host/objects/tree.h"
+#include "host/sheet/data_table.h"
 #include "host/tables/table.h"
 
 namespace zynhost {
@@ -55,11 +56,13 @@ bool Importer::bring(Object& source) {
 }
 
 void Importer::finish() {
+  std::vector<Ref<Object>> dataTables;
   // All records first, since a link may lead to something within one.
   // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile
   for (std::size_t next = 0; next < unlinked_.size(); ++next) {
     forEachReference(*unlinked_[next], [&](Role role, Ref<Object>& target) {
-      if (role == Role::kLink) bring(*target);
+      if (role != Role::kLink || bring(*target) || !as<DataTable>(target.get())) return;
+      if (!counterpart(*target)) dataTables.push_back(copy(*target));
     });
   }
   for (const Ref<Object>& copy : std::exchange(unlinked_, {})) {
@@ -68,6 +71,7 @@ void Importer::finish() {
     });
   }
   for (const Ref<Record>& record : std::exchange(newRecords_, {})) target_.table(record->homeTable())->add(*record);
+  for (const Ref<Object>& table : dataTables) target_.looseObjects().add(*table);
 }
 
 std::vector<Ref<Object>> Importer::copyAll(const std::vector<Object*>& sources) {

@@ -10,8 +10,8 @@ namespace zynhost {
 class Record;
 
 /// Copies objects for use in another drawing, from their lists of fields alone. The records that the copies refer to
-/// are matched by name in the target, or else copied into it too. Links among the copied objects are kept, and any
-/// other link into the source becomes null.
+/// are matched by name in the target, or else copied into it too, as is the data table that a parts list draws. Links
+/// among the copied objects are kept, and any other link into the source becomes null.
 class Importer {
  public:
   /// `unmatched` is a record of the target that is to stand for no foreign one, whatever its name.

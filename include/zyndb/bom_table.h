@@ -6,7 +6,8 @@
 /// It always shows what the table holds now, and nothing while the table is empty. See `GetZynDbBomTable`.
 ///
 /// Break lines cut the list into column blocks, each with a header of its own. A transformation moves the two points,
-/// and leaves the list upright and at its size.
+/// and leaves the list upright and at its size. A list that is inserted or copied into another drawing brings a copy of
+/// its table.
 class ZYN_API ZynDbBomTable : public ZynDbEntity {
  public:
   ZYN_DECLARE_CLASS(ZynDbBomTable)

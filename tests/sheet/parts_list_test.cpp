@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <platform/interfaces/locator.h>
+#include <platform/runtime/host_context.h>
 #include <zyndb/bom_table.h>
 #include <zyndb/plain_entities.h>
 #include <zyndb/transactions.h>
@@ -49,7 +51,7 @@ TEST_F(PartsList, TheInfoObjectPadsRowsAndNeverGivesAKeyTwice) {
   EXPECT_EQ(table().GetItemCount(), 2U);
 }
 
-TEST_F(PartsList, WhatIsUnchangedEmptyOrNoReadersIsRefused) {
+TEST_F(PartsList, AWriteIsRefusedWhenThereIsNothingOrNowhereToWrite) {
   addRows({L"1"});
   const List list = listOf(sheet());
   const ZynTableInfoObject foreign;
@@ -65,6 +67,16 @@ TEST_F(PartsList, WhatIsUnchangedEmptyOrNoReadersIsRefused) {
   EXPECT_EQ(noSheet.setBomInfo(list.get()), kNoSheetData);
   EXPECT_EQ(noSheet.genPartNoByCurrentStyle(L"1", {}, {}), kNoSheetData);
   EXPECT_EQ(listOf(noSheet)->getColCount(), 0);
+
+  Ref<IUnknown> locator;
+  Ref<IUnknown> uninitialized;
+  CKwGlobalData::GetQFAB(locator.put());
+  query<IKwComponentFactoryLocator>(locator)->CreateByIndex(static_cast<int>(ClassIndex::kSheetRecord), 0,
+                                                            uninitialized.put());
+  ASSERT_TRUE(uninitialized);
+  ZynDbPaperTableRecord noTable(query<IKwZynObject>(uninitialized).get());
+  EXPECT_EQ(noTable.setBomInfo(list.get()), kNoSheetData);
+  EXPECT_EQ(noTable.genPartNoByCurrentStyle(L"1", {}, {}), kInvalidInput);
 }
 
 TEST_F(PartsList, AWriteFindsItsRowsInATableThatHasChangedSinceTheRead) {
@@ -108,6 +120,21 @@ TEST_F(PartsList, AnAbortTakesBackRowsListAndBalloonsAndTheWriteCanBeRepeated) {
   ASSERT_EQ(sheet().setBomInfo(list.get()), kOk);
   EXPECT_EQ(columnOf(table()), (Texts{L"2", L"1"}));
   EXPECT_EQ(entitiesOf(drawing().currentSpaceId()), std::vector{GetZynDbBomTable(nullptr)});
+}
+
+TEST_F(PartsList, AnInsertedDrawingShowsItsListFromATableOfItsOwn) {
+  addRows({L"1", L"2"});
+  table().InsertItem(0, &rowAt(table(), 1));
+  addBalloon(L"1");
+  const Texts shown = textsShownBy(GetZynDbBomTable(nullptr));
+  ZynDbDatabase other(/*buildDefaultContents=*/true, /*aside=*/true);
+  ZynDbObjectId block;
+  ASSERT_EQ(other.insert(block, L"Assembly", &drawing()), kOk);
+  table().RemoveAllItems();
+
+  EXPECT_EQ(textsShownBy(entitiesOf(block).at(0)), shown);
+  EXPECT_EQ(textsShownBy(entitiesOf(block).at(1)), Texts{L"1"});
+  EXPECT_EQ(open<ZynDbDataTable>(GetZynDbDataTable(&other)).GetItemCount(), 0U);
 }
 
 TEST_F(PartsList, ABalloonNeedsARowOfExactlyItsNumberAndTakesTheFirst) {
