@@ -35,15 +35,17 @@ bool AnnotationScaler::followsScale(const Entity& entity) const {
   return !sheet || !sheet->paperInfo() || sheet->paperInfo()->updatesByScale();
 }
 
-HRESULT AnnotationScaler::apply() {
-  for (const Ref<Entity>& entity : entities_) {
-    if (auto* annotation = as<Annotation>(entity.get())) {
-      annotation->changePaperScale(scale_);
-    } else if (followsScale(*entity)) {
-      grow(*entity, factor_);
-    }
-    entity->updateGraphics();
+void AnnotationScaler::rescale(Entity& entity) const {
+  if (auto* annotation = as<Annotation>(&entity)) {
+    annotation->changePaperScale(scale_);
+  } else if (followsScale(entity)) {
+    grow(entity, factor_);
   }
+  entity.updateGraphics();
+}
+
+HRESULT AnnotationScaler::apply() {
+  for (const Ref<Entity>& entity : entities_) rescale(*entity);
   return S_OK;
 }
 

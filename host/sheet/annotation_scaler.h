@@ -22,6 +22,7 @@ class AnnotationScaler final : public Component<IKwAnnotationScaler> {
 
  private:
   bool followsScale(const Entity& entity) const;
+  void rescale(Entity& entity) const;
 
   Ref<Database> drawing_;
   double factor_ = 1;

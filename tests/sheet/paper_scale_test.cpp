@@ -7,9 +7,11 @@
 #include <platform/interfaces/locator.h>
 #include <platform/interfaces/named_data.h>
 #include <platform/runtime/host_context.h>
+#include <zyndb/callouts.h>
 #include <zyndb/curve_text.h>
 #include <zyndb/line.h>
 #include <zyndb/linear_dimension.h>
+#include <zyndb/roughness.h>
 #include <zyndb/text.h>
 
 #include "tests/support/sheet_test.h"
@@ -25,6 +27,12 @@ class PaperScale : public SheetTest {
     const ZynGeScale3d factors = reference.scaleFactors();
     const auto scaled = isNear({factors.x, factors.y, factors.z}, {scale, scale, scale});
     return scaled ? isNear(reference.position(), position) : scaled;
+  }
+
+  static double topOf(ZynDbObjectId entity) {
+    ZynDbExtents extents;
+    open(entity).getGeomExtents(extents);
+    return extents.maxPoint().y;
   }
 
   static void mark(ZynDbObjectId id, const wchar_t* name) {
@@ -116,11 +124,7 @@ TEST_F(PaperScale, AnnotationsKeepTheirPrintedSizeWhileTheFlagIsOn) {
   const ZynDbObjectId curved = append(new ZynDbCurveText);
   const ZynDbObjectId symbol = place(addBlock(L"Symbol"), {5, 6, 0});
   mark(symbol, L"KW_SYM_RotateList");
-  const auto reachAboveItsLine = [&] {
-    ZynDbExtents extents;
-    open(dimension).getGeomExtents(extents);
-    return extents.maxPoint().y - 50;
-  };
+  const auto reachAboveItsLine = [&] { return topOf(dimension) - 50; };
   const double printed = reachAboveItsLine();
   ASSERT_GT(printed, 0);
 
@@ -139,6 +143,19 @@ TEST_F(PaperScale, AnnotationsKeepTheirPrintedSizeWhileTheFlagIsOn) {
     EXPECT_EQ(open<ZynDbCurveText>(curved).textHeight(), 3.5 * step.textScale);
     EXPECT_TRUE(standsAt(symbol, {5, 6, 0}, step.textScale));
   }
+}
+
+TEST_F(PaperScale, ASymbolFollowsTheScaleAndACoordinateListDoesNot) {
+  const ZynDbObjectId symbol = append(new ZynDbDimRough({0, 0, 0}, 0, L"Ra 3.2"));
+  const ZynDbObjectId list = append(new ZynDbDimCrdList({0, 0, 0}, {9, 9, 0}));
+  const double symbolTop = topOf(symbol);
+  const double listTop = topOf(list);
+  ASSERT_GT(symbolTop, 0);
+
+  sheet().setPaperScale(2);
+
+  EXPECT_NEAR(topOf(symbol), 2 * symbolTop, 1e-9);
+  EXPECT_EQ(topOf(list), listTop);
 }
 
 }  // namespace
