@@ -86,7 +86,7 @@ void CoordinateCallout::trace(Strokes& strokes, Label label) const {
   const Vec2 toText = (position() - end_).xy();
   const Vec2 onwards{std::copysign(1, heading(toText, (end_ - start_).xy()).x), 0};
   const double spare = std::abs(toText.x) - strokes.sizeOf(label).x - 2 * strokes.look().gap;
-  const Vec2 knee = end_.xy() + onwards * std::max(spare, 0.0) + Vec2{0, toText.y};
+  const Vec2 knee = end_.xy() + onwards * std::max(spare, 0.0);
   if (hasLeader_) strokes.leader({start_.xy(), end_.xy()});
   strokes.polyline({end_.xy(), knee});
   strokes.shoulder(knee, knee - onwards, label);

@@ -84,8 +84,8 @@ class ZYN_API ZynDbDimChamfer : public ZynDbDimension {
   Plenk::ErrorStatus setPaperScale(double scale);
 };
 
-/// Shows the drawing's coordinates of its start point, as "X=30^/Y=20", unless it has a text. The shoulder runs from
-/// the end point at least as far as the text point, which is both its dimension position and its text position.
+/// Shows the drawing's coordinates of its start point, as "X=30^/Y=20", unless it has a text. The shoulder runs level
+/// from the end point, at least as far as the text point, which is both its dimension position and its text position.
 class ZYN_API ZynDbDimCrdList : public ZynDbDimension {
  public:
   ZYN_DECLARE_CLASS(ZynDbDimCrdList)
