@@ -14,6 +14,8 @@ struct Box {
   Vec2 min{kFar, kFar};
   Vec2 max{-kFar, -kFar};
 
+  static Box around(Vec2 point) { return {point, point}; }
+
   bool empty() const { return max.x < min.x || max.y < min.y; }
   Vec2 size() const { return max - min; }
   /// Whether the two have a point in common.

@@ -54,7 +54,8 @@ class Polyline final : public Curve {
   std::vector<Vec2> flattened(double tolerance) const override;
   CurvePtr reversed() const override;
   /// Neighbours are lengthened or shortened until they meet, and joined by an arc where they never do. Segments that
-  /// vanish on the way are dropped.
+  /// vanish on the way are dropped. Loops are cut out unless the polyline has some of its own, and of an offset that
+  /// falls apart the longest part remains.
   CurvePtr offset(double distance) const override;
   CurvePtr extended(double length) const override;
   CurvePtr transformed(const Affine& map) const override;

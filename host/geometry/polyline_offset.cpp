@@ -10,6 +10,7 @@
 
 #include "host/geometry/intersection.h"
 #include "host/geometry/roots.h"
+#include "host/geometry/untangling.h"
 
 namespace zynhost::geo {
 namespace {
@@ -31,6 +32,8 @@ struct Link {
   std::size_t next = kNone;
   /// Its place in the queue of vanishing links.
   double urgency = 0;
+  /// Whether nothing has been lost between it and the next.
+  bool followedByNeighbour = true;
 };
 
 /// The parameter of a point's foot on the whole line or circle of a segment; on a circle, the one nearest to `near`.
@@ -40,16 +43,21 @@ double carrierParam(const Curve& curve, Vec2 point, double near) {
   return near + turnBetween(arc.point(near) - arc.center(), point - arc.center()) / arc.sweep();
 }
 
-/// Where two segments meet when both go on without end; of two such points, the one nearer to them and their gap.
-std::optional<Vec2> meeting(const Curve& first, const Curve& second) {
+/// Where two segments meet when both go on without end. Of two such points it is the one that turns as their corner
+/// does, if they come from one, and else the one nearer to them and their gap.
+std::optional<Vec2> meeting(const Curve& first, const Curve& second, bool fromOneCorner) {
   const Vec2 gap = lerp(first.end(), second.start(), 0.5);
   const double onFirst = carrierParam(first, gap, 1);
   const double onSecond = carrierParam(second, gap, 0);
   const bool runsOn = distance(first.point(onFirst), second.point(onSecond)) <= kRoundingNoise &&
                       dot(first.derivative(onFirst), second.derivative(onSecond)) > 0;
   if (runsOn) return first.point(onFirst);
+  const double turn = fromOneCorner ? cross(unit(first.derivative(1)), unit(second.derivative(0))) : 0;
   const auto remoteness = [&](Vec2 point) {
-    return distance(point, gap) + std::min(first.closest(point).distance, second.closest(point).distance);
+    const double turnThere =
+        cross(first.derivative(carrierParam(first, point, 1)), second.derivative(carrierParam(second, point, 0)));
+    return std::pair(std::abs(turn) > kEqualPoint && turn * turnThere < 0,
+                     distance(point, gap) + std::min(first.closest(point).distance, second.closest(point).distance));
   };
   std::optional<Vec2> nearest;
   for (const Vec2 point : intersections(first, second, Extension::kBoth)) {
@@ -67,6 +75,7 @@ CurvePtr roundCorner(const Curve& before, const Curve& after, double offset) {
   return shared(Arc(after.start(), std::abs(offset), angleOf(leftOf(in) * offset), turn));
 }
 
+/// The parallels of a polyline's segments, each joined to its neighbours and blind to all the others.
 class Chain {
  public:
   Chain(const Polyline& source, double distance) : source_(source), distance_(distance) {
@@ -74,11 +83,23 @@ class Chain {
     for (std::size_t i = 1; i < links_.size(); ++i) connect(i - 1, i);
     if (source_.closed() && !links_.empty()) connect(links_.size() - 1, 0);
     for (std::size_t i = 0; i < links_.size(); ++i) joinToNext(i);
-    while (!vanishing_.empty()) drop(vanishing_.begin()->second);
-    if (disturbed_ && !source_.closed()) trimEnds();
   }
 
-  std::vector<Vertex> vertices() const {
+  /// Every link in its whole length, and longer where it has to be to meet its neighbour.
+  std::vector<Strand> strands() && {
+    std::vector<Strand> result;
+    for (const Link& link : links_) {
+      const CurvePtr whole = link.curve->between(std::min(link.from, 0.0), std::max(link.to, 1.0));
+      if (whole) result.push_back({whole, link.shape.startWidth, link.shape.endWidth});
+    }
+    return result;
+  }
+
+  /// What remains once the vanishing links are dropped.
+  std::vector<Vertex> vertices() && {
+    while (!vanishing_.empty()) drop(vanishing_.begin()->second);
+    if (disturbed_ && !source_.closed()) trimEnds();
+
     std::vector<Vertex> result;
     Vec2 end;
     for (const Link& link : links_) {
@@ -102,15 +123,17 @@ class Chain {
       const auto& [index, parallel] = parallels[i];
       const Vertex& shape = source_.vertices()[index];
       if (parallel) links_.push_back({parallel, shape});
+      if (!parallel && !links_.empty()) links_.back().followedByNeighbour = false;
       disturbed_ = disturbed_ || !parallel;
       if (i + 1 == parallels.size() && !source_.closed()) break;
 
       const auto& [nextIndex, nextParallel] = parallels[(i + 1) % parallels.size()];
-      if (parallel && nextParallel && meeting(*parallel, *nextParallel)) continue;
+      if (parallel && nextParallel && meeting(*parallel, *nextParallel, true)) continue;
       if (const CurvePtr round = roundCorner(source_.segment(index), source_.segment(nextIndex), distance_)) {
         links_.push_back({round, {{}, std::tan(round->as<Arc>()->sweep() / 4), shape.endWidth, shape.endWidth}});
       }
     }
+    if (!links_.empty() && !parallels.front().second) links_.back().followedByNeighbour = false;
   }
 
   void connect(std::size_t previous, std::size_t next) {
@@ -122,7 +145,7 @@ class Chain {
     Link& link = links_[index];
     if (link.next == kNone) return;
     Link& next = links_[link.next];
-    const std::optional<Vec2> point = meeting(*link.curve, *next.curve);
+    const std::optional<Vec2> point = meeting(*link.curve, *next.curve, link.followedByNeighbour);
     link.to = point ? carrierParam(*link.curve, *point, 1) : 1;
     next.from = point ? carrierParam(*next.curve, *point, 0) : 0;
     review(index);
@@ -159,6 +182,7 @@ class Chain {
     }
     if (link.previous != kNone) {
       links_[link.previous].to = 1;
+      links_[link.previous].followedByNeighbour = false;
       review(link.previous);
       joinToNext(link.previous);
     }
@@ -203,7 +227,14 @@ class Chain {
 }  // namespace
 
 std::vector<Vertex> polylineOffset(const Polyline& source, double distance) {
-  return Chain(source, distance).vertices();
+  const Polyline joined(Chain(source, distance).vertices(), source.closed());
+  const bool liesOnSource = std::abs(distance) <= 2 * kEqualPoint;
+  if (liesOnSource || !std::isfinite(distance + source.length())) return joined.vertices();
+
+  // In a neck that is narrower than the distance allows, segments that are no neighbours run into each other.
+  const bool isTangled = joined.vertices().empty() || crossesItself(joined) || !intersections(joined, source).empty();
+  if (!isTangled || crossesItself(source)) return joined.vertices();
+  return untangled(Chain(source, distance).strands(), source, distance);
 }
 
 }  // namespace zynhost::geo

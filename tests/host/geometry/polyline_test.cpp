@@ -59,6 +59,10 @@ TEST(GeoPolyline, JoinsTheOffsetsOfItsSegmentsAndDropsThoseThatVanish) {
       {"notch", through({{0, 0}, {4, 0}, {4, -3}, {5, -3}, {5, 0}, {9, 0}}, false), 1, {{0, 1}, {4.5, 1}, {9, 1}}},
       {"short leg", through({{0, 1}, {0, 0}, {9, 0}}, false), 2, {{std::sqrt(3), 2}, {9, 2}}},
       {"line into arc", Polyline({{{-9, 0}}, {{-4, 0}, -1}, {{4, 0}}}), 1, {{-9, 1}, {-std::sqrt(24), 1}, {5, 0}}},
+      {"two rooms and a narrow door",
+       through({{0, 0}, {10, 0}, {10, 9}, {12, 9}, {12, 0}, {18, 0}, {18, 10}, {0, 10}}, true),
+       1,
+       {{1, 1}, {9, 1}, {9, 9}, {1, 9}}},
       {"turning back", through({{0, 0}, {5, 0}, {5, 0}, {2, 0}}, false), 1, {{0, 1}, {5, 1}, {5, -1}, {2, -1}}},
   };
   for (const Affine& map :
