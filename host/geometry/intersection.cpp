@@ -13,8 +13,9 @@ namespace zynhost::geo {
 namespace {
 
 constexpr Box kEverywhere{{-Box::kFar, -Box::kFar}, {Box::kFar, Box::kFar}};
-/// A ray's direction is given, not taken from two points, and is as certain as that of a long segment.
-constexpr double kRayBaseline = 1e4;
+/// A ray reaches so far that it would meet a parallel whose direction is off by rounding alone, as that of a short line
+/// that has been lengthened. So its own direction counts as no more certain than a short segment's.
+constexpr double kRayBaseline = 0.1;
 
 /// Which ends of a segment or an arc go on.
 struct OpenEnds {
@@ -74,7 +75,7 @@ Box roughBounds(const Straight& straight) {
   return Segment(straight.point(straight.from), straight.point(straight.to)).bounds();
 }
 
-Box roughBounds(const Arc& arc) { return Box{arc.center(), arc.center()}.grown(arc.radius()); }
+Box roughBounds(const Arc& arc) { return Box::around(arc.center()).grown(arc.radius()); }
 
 Box roughBounds(const Bezier& bezier) { return bezier.hull(); }
 

@@ -61,6 +61,17 @@ TEST_F(IntersectionEntityTest, HardCasesHoldAtEverySizeAndPlace) {
   }
 }
 
+TEST_F(IntersectionEntityTest, AShortLineFarOutNeverMeetsAParallelConstructionLine) {
+  const ZynGePoint3d start(1e6, -1e6, 0);
+  for (const double angle : {0.3, 0.7, 1.1, 2.0, 2.9}) {
+    const ZynGeVector3d along(std::cos(angle), std::sin(angle), 0);
+    const ZynDbLine line(start, start + along * 0.01);
+    const auto parallel = endless<ZynDbXline>(start + kUp.cross(along) * 0.001, along);
+    EXPECT_TRUE(crossings(line, parallel, kIntersectExtendThis).isEmpty()) << angle;
+    EXPECT_TRUE(crossings(parallel, line, kIntersectExtendOther).isEmpty()) << angle;
+  }
+}
+
 TEST_F(IntersectionEntityTest, CurvesMeetOnlyAtOneHeight) {
   const ZynDbLine ramp({-2, 0, 0}, {2, 0, 4});
   const Points points = crossings(ramp, ZynDbCircle({0, 0, 3}, kUp, 1));

@@ -46,13 +46,6 @@ Endless endless(const ZynGePoint3d& base, const ZynGeVector3d& direction) {
   return line;
 }
 
-inline ZynGeMatrix3d stretch(double x, double y) {
-  ZynGeMatrix3d matrix;
-  matrix(0, 0) = x;
-  matrix(1, 1) = y;
-  return matrix;
-}
-
 inline ZynGePoint3d pointAt(const ZynDbCurve& curve, double param) {
   ZynGePoint3d point;
   EXPECT_EQ(curve.getPointAtParam(param, point), kOk);

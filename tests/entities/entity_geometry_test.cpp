@@ -47,7 +47,7 @@ TEST_F(EntityGeometryTest, RefusesAMatrixThatItCannotFollow) {
   ZynDbArc arc({0, 0, 0}, 1, 0, 2 * kPi);
   ZynDbPolyline ring = polylineThrough({{-1, 0, 1}, {1, 0, 1}}, true);
   for (ZynDbEntity* round : std::initializer_list<ZynDbEntity*>{&circle, &arc, &ring}) {
-    for (const ZynGeMatrix3d& matrix : {stretch(2, 1), stretch(std::nan(""), 1), tilt}) {
+    for (const ZynGeMatrix3d& matrix : {scalingBy(2, 1), scalingBy(std::nan(""), 1), tilt}) {
       ZynDbEntity* copy = round;
       EXPECT_EQ(round->getTransformedCopy(matrix, copy), Plenk::kNotApplicable);
       EXPECT_EQ(copy, nullptr);
@@ -56,7 +56,7 @@ TEST_F(EntityGeometryTest, RefusesAMatrixThatItCannotFollow) {
     }
   }
   ZynDbEllipse ellipse({0, 0, 0}, kUp, {2, 0, 0}, 0.5);
-  EXPECT_EQ(ellipse.transformBy(stretch(1, 5)), kOk);
+  EXPECT_EQ(ellipse.transformBy(scalingBy(1, 5)), kOk);
   EXPECT_TRUE(hasExtents(ellipse, {-2, -5, 0}, {2, 5, 0}));
 }
 

@@ -63,8 +63,8 @@ TEST_F(RoundCurveTest, ArcExtendsThroughBothOfItsEnds) {
 TEST_F(RoundCurveTest, MirroredArcsStillRunCounterClockwise) {
   ZynDbArc round({1, 0, 0}, 2, 0, kPi / 3);
   ZynDbEllipse flat({1, 0, 0}, kUp, {2, 0, 0}, 0.5, 0, kPi / 2);
-  ASSERT_EQ(round.transformBy(stretch(-1, 1)), kOk);
-  ASSERT_EQ(flat.transformBy(stretch(-1, 1)), kOk);
+  ASSERT_EQ(round.transformBy(scalingBy(-1, 1)), kOk);
+  ASSERT_EQ(flat.transformBy(scalingBy(-1, 1)), kOk);
   EXPECT_NEAR(round.startAngle(), 2 * kPi / 3, 1e-9);
   EXPECT_NEAR(round.endAngle(), kPi, 1e-9);
   EXPECT_TRUE(runs(flat, {-1, 1, 0}, {-3, 0, 0}));
