@@ -40,6 +40,8 @@ class Area : public ImplementsShared<Entity, IKwDbArea> {
   HRESULT getPickPointList(IKwGePointList** out) override;
 
  protected:
+  bool isSelfContained() const override { return true; }
+
   /// None when one of the objects is no curve, or has no bounds.
   static std::optional<std::vector<gfx::Loop>> loopsAlong(IKwGeObjectCollection* curves);
 

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <vector>
-
 #include "host/entities/block_reference.h"
+
+// A few blocks that each hold the next several times can stand for more than any memory holds. So what a reference
+// shows is first added up, which looks at each block only once, and there is a limit to what its blocks may repeat.
 
 namespace zynhost {
 
-/// The entities of its block that a reference places: all that are not erased, except the attribute definitions.
-std::vector<Entity*> placedEntities(const BlockReference& reference);
-
-/// Adds what the reference shows, which is `here.entity`: its block, with the blocks within that, and its attributes.
-///
-/// Where blocks contain each other in a circle, each of them is shown once for every reference that leads into the
-/// circle. A few blocks that each hold the next many times can stand for more than any memory holds, so the graphics of
-/// one reference end after some millions of entities and primitives.
+/// Adds what the reference shows, which is `here.entity`. Beyond the limit it marks the list as incomplete instead.
 void addBlockGraphics(gfx::DisplayList& list, const BlockReference& reference, const Nesting& here);
+
+/// The bounds of those graphics. Beyond the limit they still hold it all, with room to spare where blocks stand askew.
+geo::Box blockBounds(const BlockReference& reference);
 
 }  // namespace zynhost

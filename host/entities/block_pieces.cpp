@@ -1,6 +1,6 @@
 #include "host/entities/block_pieces.h"
 
-#include "host/entities/block_graphics.h"
+#include "host/entities/block_walk.h"
 #include "host/entities/pen.h"
 #include "host/entities/pieces.h"
 

@@ -121,6 +121,8 @@ void BlockReference::describe(gfx::DisplayList& list, const Nesting& here) const
   addBlockGraphics(list, *this, here);
 }
 
+geo::Box BlockReference::bounds() const { return blockBounds(*this); }
+
 std::vector<Ref<Entity>> BlockReference::pieces() const { return blockPieces(*this); }
 
 }  // namespace zynhost

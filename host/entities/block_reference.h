@@ -23,6 +23,7 @@ class BlockReference final : public Implements<Entity, IKwDbBlockReference> {
   /// One that has another holder is copied.
   HRESULT addAttribute(Attribute& attribute);
 
+  geo::Box bounds() const override;
   /// Refuses a map that would shear the block.
   bool transform(const Transform& map) override;
   std::vector<geo::Vec3> grips() const override { return {placement_.position}; }

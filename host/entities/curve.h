@@ -46,6 +46,7 @@ class Curve : public ImplementsShared<Entity, IKwDbCurve> {
 
  protected:
   void describe(gfx::DisplayList& list, const Nesting&) const override { list.addCurve(shape()); }
+  bool isSelfContained() const override { return true; }
 
   // The curve in space. These take it to lie at one height, as all but the line do.
   virtual geo::Vec3 pointAt(double param) const { return geo::lifted(shape()->point(param), heightAt(param)); }

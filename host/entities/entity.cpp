@@ -1,5 +1,6 @@
 #include "host/entities/entity.h"
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "host/entities/pen.h"
 #include "host/entities/pieces.h"
 #include "host/objects/database.h"
+#include "host/objects/field_image.h"
 #include "host/objects/lists.h"
 #include "host/objects/tree.h"
 #include "host/objects/values.h"
@@ -94,7 +96,9 @@ HRESULT Entity::setAttribData(IKwAttribData* data) { return makeComponent<Attrib
 
 bool Entity::isShown(const Nesting* outer) const {
   const Layer* layer = effectiveLayer(*this, outer);
-  return isAlive() && !properties_.invisible && (!layer || layer->isShown());
+  // The layer of the entity around it has had its say about that entity as a whole.
+  const bool isOnHiddenLayer = layer && !layer->isShown() && !(outer && outer->layer == layer);
+  return isAlive() && !properties_.invisible && !isOnHiddenLayer;
 }
 
 gfx::DisplayList Entity::graphics(const Nesting* outer) const {
@@ -151,14 +155,20 @@ HRESULT Entity::explodeToList(IKwDbObjColl** out) {
   return handOut(makeComponent<ObjectCollection>(made), out);
 }
 
+void Entity::renewSubentities() {
+  const std::vector<Ref<Entity>> present = pieces();
+  std::vector<Part<Entity>>& lent = kept().subentities;
+  lent.resize(present.size());
+  for (std::size_t i = 0; i < present.size(); ++i) {
+    if (lent[i] && haveSameFields(*lent[i], *present[i])) continue;
+    Tree::lend(*present[i], *this);
+    const Part<Entity> outdated = std::exchange(lent[i], Part<Entity>(present[i]));
+  }
+}
+
 HRESULT Entity::getSubEntity(SAFEARRAY* path, IKwZynObject** out) {
   if (!path || path->elements.size() != 1) return E_INVALIDARG;
-  if (kept().subentities.empty()) {
-    for (const Ref<Entity>& piece : pieces()) {
-      Tree::lend(*piece, *this);
-      kept_->subentities.emplace_back(piece);
-    }
-  }
+  if (kept().subentities.empty() || !isSelfContained()) renewSubentities();
   const auto index = static_cast<std::size_t>(path->elements.front());
   return index < kept_->subentities.size() ? handOut(kept_->subentities[index], out) : E_INVALIDARG;
 }

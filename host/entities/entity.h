@@ -80,6 +80,8 @@ class Entity : public Implements<Object, IKwDbEntity, IKwDrawable> {
  protected:
   /// Adds the shape to a list that has the entity's pen. An entity that draws others passes `here` on to them.
   virtual void describe(gfx::DisplayList& /*list*/, const Nesting& /*here*/) const {}
+  /// Whether its pieces follow from its own fields alone, and not also from a block, a style or another entity.
+  virtual bool isSelfContained() const { return false; }
 
   void markStale() override;
   void enteredDrawing() override;
@@ -88,6 +90,8 @@ class Entity : public Implements<Object, IKwDbEntity, IKwDrawable> {
   struct Kept;
 
   Kept& kept();
+  /// Those that have not changed stay the objects that they were.
+  void renewSubentities();
 
   Properties properties_;
   std::unique_ptr<Kept> kept_;

@@ -29,7 +29,10 @@ HRESULT GraphicsSystem::setWindow(double x, double y, double width, double heigh
 HRESULT GraphicsSystem::show(IKwDrawable* drawable) {
   const Entity* entity = as<Entity>(drawable);
   if (!entity) return E_INVALIDARG;
-  if (entity->isShown()) drawn_.append(entity->graphics());
+  if (!entity->isShown()) return S_OK;
+  const gfx::DisplayList graphics = entity->graphics();
+  if (graphics.isIncomplete()) return E_OUTOFMEMORY;
+  drawn_.append(graphics);
   return S_OK;
 }
 

@@ -5,6 +5,7 @@
 #include "host/geometry/arc.h"
 #include "host/geometry/polyline.h"
 #include "host/geometry/segment.h"
+#include "host/geometry/spline.h"
 #include "host/graphics/wide_polyline.h"
 
 namespace zynhost::gfx {
@@ -32,6 +33,24 @@ Box boundsOf(const Fill& fill) {
 }
 
 Box boundsOf(const TextRun& run) { return run.bounds(); }
+
+std::size_t sizeOf(const geo::Curve& curve) {
+  if (const auto* polyline = curve.as<geo::Polyline>()) return polyline->vertices().size();
+  if (const auto* spline = curve.as<geo::Spline>()) return spline->data().controls.size();
+  return 1;
+}
+
+std::size_t sizeOf(const Stroke& stroke) { return sizeOf(*stroke.curve); }
+
+std::size_t sizeOf(const Fill& fill) {
+  std::size_t size = 0;
+  for (const Loop& loop : fill.loops) {
+    for (const CurvePtr& curve : loop) size += sizeOf(*curve);
+  }
+  return size;
+}
+
+std::size_t sizeOf(const TextRun& run) { return run.characters.size(); }
 
 }  // namespace
 
@@ -75,6 +94,7 @@ void DisplayList::addText(std::vector<TextRun> runs) {
 }
 
 void DisplayList::append(const DisplayList& other) {
+  incomplete_ = incomplete_ || other.incomplete_;
   // By index, because the other list may be this one.
   for (std::size_t i = 0, count = other.primitives_.size(); i < count; ++i) primitives_.push_back(other.primitives_[i]);
 }
@@ -86,6 +106,13 @@ void DisplayList::append(const DisplayList& other, const Affine& map) {
     std::visit([&](auto& shape) { transform(shape, map); }, primitives_[i].shape);
     for (double& dash : primitives_[i].pen.dashes) dash *= map.scale();
   }
+}
+
+std::size_t DisplayList::size() const {
+  std::size_t size = 0;
+  for (const Primitive& primitive : primitives_)
+    size += std::visit([](const auto& shape) { return sizeOf(shape); }, primitive.shape);
+  return size;
 }
 
 Box DisplayList::bounds() const {

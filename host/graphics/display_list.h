@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <variant>
@@ -82,6 +83,11 @@ class DisplayList {
 
   const std::vector<Primitive>& primitives() const { return primitives_; }
   bool empty() const { return primitives_.empty(); }
+  /// The number of its curves, vertices, control points and characters.
+  std::size_t size() const;
+  /// Whether something was left out, because it is more than can be drawn.
+  bool isIncomplete() const { return incomplete_; }
+  void markIncomplete() { incomplete_ = true; }
   /// The smallest upright rectangle around all that has bounds, which a ray has not. Line widths do not count.
   geo::Box bounds() const;
 
@@ -90,6 +96,7 @@ class DisplayList {
 
   std::vector<Primitive> primitives_;
   Pen pen_;
+  bool incomplete_ = false;
 };
 
 }  // namespace zynhost::gfx

@@ -1,5 +1,7 @@
 #include "host/objects/field_image.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "host/objects/tree.h"
@@ -29,6 +31,29 @@ class ImageReader final : public Archive {
   bool copying_;
 };
 
+/// An object's fields as bytes, with those of its parts, and with its links as addresses.
+class Imprint final : public Archive {
+ public:
+  explicit Imprint(Object& object) : Archive(Mode::kStore) { add(object); }
+
+  using Archive::stored;
+  bool copying() const override { return true; }
+  void reference(Role role, Ref<Object>& target) override {
+    if (role == Role::kPart && target) return add(*target);
+    auto address = reinterpret_cast<std::uintptr_t>(target.get());
+    (*this)(address);
+  }
+  void items(std::vector<Ref<Object>>&) override {}
+
+ private:
+  void add(Object& object) {
+    KindIndex kind = object.kind();
+    bool alive = object.isAlive();
+    (*this)(kind, alive);
+    object.fields(*this);
+  }
+};
+
 }  // namespace
 
 FieldImages::Place FieldImages::add(Object& object) {
@@ -56,6 +81,10 @@ void FieldImages::dropFrom(Place place) {
 void copyFields(Object& source, Object& target) {
   FieldImages image(FieldImages::Use::kCopying);
   image.apply(image.add(source), target);
+}
+
+bool haveSameFields(Object& first, Object& second) {
+  return std::ranges::equal(Imprint(first).stored(), Imprint(second).stored());
 }
 
 }  // namespace zynhost

@@ -37,5 +37,7 @@ class FieldImages final : private Archive {
 
 /// Gives `target` the fields of `source`, with its own copies of the parts.
 void copyFields(Object& source, Object& target);
+/// Whether the one could be a clone of the other.
+bool haveSameFields(Object& first, Object& second);
 
 }  // namespace zynhost

@@ -10,8 +10,9 @@ class ZynDbAttribute;
 /// block" or lies on layer "0" looks like the reference. The block's attribute definitions are not shown; the
 /// reference's attributes are.
 ///
-/// Blocks may be nested to any depth. Of blocks that contain themselves or each other, each is shown once. The
-/// bundled host ends the graphics of one reference, and with them its extents, after about two million entities.
+/// Blocks may be nested to any depth. Of blocks that contain themselves or each other, each is shown once. The bundled
+/// host does not draw a reference whose nested blocks repeat more than ten million entities, vertices and characters:
+/// `draw` answers `kNotApplicable`. Its extents still hold it all, with room to spare where blocks stand askew.
 class ZYN_API ZynDbBlockReference : public ZynDbEntity {
  public:
   ZYN_DECLARE_CLASS(ZynDbBlockReference)

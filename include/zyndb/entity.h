@@ -71,8 +71,8 @@ class ZYN_API ZynDbEntity : public ZynDbObject {
   /// Both act on the whole entity, whatever the path.
   virtual Plenk::ErrorStatus highlight(const ZynDbFullSubentPath& = kNullSubent, int = 0) const;
   virtual Plenk::ErrorStatus unhighlight(const ZynDbFullSubentPath& = kNullSubent, int = 0) const;
-  /// The piece of the entity's graphics that has the path's index, or null. It stays the entity's, until that changes:
-  /// do not close or delete it.
+  /// The piece of the entity's graphics that has the path's index, or null. It stays the entity's, so do not close or
+  /// delete it. It lasts until the entity changes, or a block or a style that gave it its shape.
   virtual ZynDbEntity* subentPtr(const ZynDbFullSubentPath& path) const;
 
   /// Snapping, grip data and stretching check the open state, change nothing and answer `kOk`.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -269,6 +270,46 @@ TEST_F(BlockReferenceTest, AVeryDeepChainIsShownToItsEnd) {
     block = outer;
   }
   EXPECT_TRUE(hasExtents(open(append(newReference(block))), {kDepth, 0, 0}, {kDepth + 2, 1, 0}));
+}
+
+TEST_F(BlockReferenceTest, BlocksThatDoubleBeyondAnyMemoryHaveExtentsButAreNotDrawn) {
+  constexpr int kDepth = 60;
+  ZynDbObjectId block = addLineBlock(L"End");
+  for (int i = 0; i < kDepth; ++i) {
+    const ZynDbObjectId outer = addBlock(std::to_wstring(i).c_str());
+    for (const double x : {0.0, 1.0}) append(newReference(block, {x, 0, 0}), outer);
+    block = outer;
+  }
+  auto& reference = open<ZynDbBlockReference>(append(newReference(block, {}, {}, pi / 2)));
+  EXPECT_TRUE(hasExtents(reference, {-1, 0, 0}, {0, kDepth + 2, 0}));
+  EXPECT_EQ(reference.draw(), Plenk::kNotApplicable);
+}
+
+TEST_F(BlockReferenceTest, ItsExtentsAreTightAtAnyAngleAndOnALayerThatIsOff) {
+  const ZynDbObjectId disc = addBlock(L"Disc");
+  append(new ZynDbCircle({}, {0, 0, 1}, 1), disc);
+  const ZynDbObjectId pair = addBlock(L"Pair");
+  for (const double x : {0.0, 10.0}) append(newReference(disc, {x, 0, 0}), pair);
+  const ZynDbObjectId layer = addLayer(L"Off");
+  open<ZynDbLayerTableRecord>(layer, kOpenForWrite).setIsOff(true);
+
+  ZynDbBlockReference* reference = newReference(pair, {}, {}, std::atan2(3, 4));
+  reference->setLayer(layer);
+  EXPECT_TRUE(hasExtents(open(append(reference)), {-1, -1, 0}, {9, 7, 0}));
+  EXPECT_EQ(picture().find("<path"), std::string::npos);
+}
+
+TEST_F(BlockReferenceTest, ItsSubentitiesFollowItsBlock) {
+  const ZynDbObjectId block = addLineBlock(L"Part");
+  const ZynDbObjectId edited = append(new ZynDbLine, block);
+  const ZynDbEntity& reference = open(append(newReference(block, {10, 0, 0})));
+  const ZynDbEntity* untouched = reference.subentPtr({1, 0});
+
+  open<ZynDbLine>(edited, kOpenForWrite).setEndPoint({0, 5, 0});
+  append(new ZynDbCircle, block);
+  EXPECT_TRUE(hasExtents(*reference.subentPtr({1, 1}), {10, 0, 0}, {10, 5, 0}));
+  EXPECT_TRUE(ZynDbCircle::cast(reference.subentPtr({1, 2})));
+  EXPECT_TRUE(hasExtents(*untouched, {10, 0, 0}, {12, 1, 0}));
 }
 
 TEST_F(BlockReferenceTest, APlateWithHatchNotesAndBlocksLooksTheSameFromItsFile) {
