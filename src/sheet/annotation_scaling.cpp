@@ -22,7 +22,7 @@ bool answersAny(const Ref<IKwDbObject>& entity) {
 bool isSymbol(const Reference& reference) {
   const std::optional<int> type = markOf(reference, kTypeIdMark);
   if (!type) return hasMark(reference, kDetailCommentMark) || hasMark(reference, kRotatedSymbolMark);
-  return type != kTypeFrame && type != kTypeTitleBlock && type != kTypeParameterTable && type != kTypeUnscaled;
+  return *type != kTypeFrame && *type != kTypeTitleBlock && *type != kTypeParameterTable && *type != kTypeUnscaled;
 }
 
 bool dependsOnScale(const Ref<IKwDbObject>& entity) {
