@@ -68,7 +68,9 @@ class Reconciliation {
     if (!row) return nullptr;
     row->setHideItemFlag(0);
     row->resetSize(columnCount_);
-    if (failed(table_->insertItem(fetchValue(table_, &Table::getFillinItemCount), row.get()))) return nullptr;
+    unsigned long end = 0;
+    table_->getFillinItemCount(&end);
+    if (failed(table_->insertItem(end, row.get()))) return nullptr;
     (*ids_)[key] = idOf(row);
     return row;
   }
