@@ -20,7 +20,7 @@ Object::Object() = default;
 
 Object::~Object() {
   retireStub(stub_);
-  Object::clearStateBits(kObjFlagNewUncommitted);
+  if (Session* session = hasState(kObjFlagNewUncommitted) ? Session::current() : nullptr) session->stopAwaiting(*this);
   Tree::deleteWrappers(*this);
 }
 

@@ -61,6 +61,7 @@ ZynObject::ZynObject(IKwZynObject* implementation) : onHeap_(freshBlocks.claim(t
 ZynObject::ZynObject(const ZynObject& other) : ZynObject(other.implementation_) { snapshot_ = other.snapshot_; }
 
 ZynObject& ZynObject::operator=(const ZynObject& other) {
+  if (this == &other) return *this;
   snapshot_ = other.snapshot_;
   bind(other.implementation_);
   return *this;
