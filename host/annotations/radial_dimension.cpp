@@ -1,5 +1,7 @@
 #include "host/annotations/radial_dimension.h"
 
+#include <algorithm>
+
 #include "host/annotations/track.h"
 
 namespace zynhost {
@@ -21,6 +23,12 @@ HRESULT ChordDimension::setEnds(geo::Vec3 inner, geo::Vec3 chord) {
   change(chord_, chord);
   const Track track = Track::line(inner.xy(), chord.xy());
   return moveTo(geo::lifted(track.point(track.length() + kept), chord.z));
+}
+
+void RadialDimension::trace(Strokes& strokes, Label label) const {
+  const Track track = Track::line(inner().xy(), chord().xy());
+  const double start = std::min(0.0, track.placeOf(position().xy()));
+  strokes.radiusLine(track.point(start), chord().xy(), reach(), label);
 }
 
 }  // namespace zynhost

@@ -44,9 +44,7 @@ class RadialDimension final : public Implements<ChordDimension, IKwDbRadialDimen
   }
 
  protected:
-  void trace(Strokes& strokes, Label label) const override {
-    strokes.radiusLine(inner().xy(), chord().xy(), reach(), label);
-  }
+  void trace(Strokes& strokes, Label label) const override;
 };
 
 class DiametricDimension final : public Implements<ChordDimension, IKwDbDiametricDimension> {

@@ -53,6 +53,12 @@ Application::~Application() { parts_->context.session().end(); }
 
 std::string Application::picture() const { return parts_->context.graphics().picture(); }
 
+void Application::setPictureWindow(double x, double y, double width, double height) {
+  GraphicsSystem& graphics = parts_->context.graphics();
+  graphics.setWindow(x, y, width, height);
+  graphics.refresh(kRefreshWindow);
+}
+
 bool Application::savePicture(const wchar_t* fileName) const {
   const std::string document = picture();
   return fileName && replaceFile(parts_->context.session().fileSystem(), zyn::toPath(fileName),

@@ -25,7 +25,7 @@ constexpr WidthClass kWidthClasses[] = {
     {0.70, L"FPTYakovxy"},
     {0.80, L"ABCRVXZÀÁÂÃÄÅÇ"},
     {0.90, L"&DGHNUÑÙÚÛÜΦΩ"},
-    {0.95, L"OQwÒÓÔÕÖØ"},
+    {0.95, L"OQwÒÓÔÕÖØ⌀"},
     {1.00, L"#+<=>M^~±×÷−≤≥≈"},
     {1.15, L"%@WmÆæŒœ—…"},
 };

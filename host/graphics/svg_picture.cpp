@@ -38,6 +38,9 @@ constexpr int kMatrixDecimals = 7;
 constexpr Typeface kWestern{R"(font-family="DejaVu Sans, Verdana, sans-serif" font-size="137")", 0.86, 0};
 constexpr Typeface kEastAsian{R"(font-family="WenQuanYi Micro Hei, sans-serif" font-size="120")", 1, 0.08};
 
+/// A typeface's own diameter sign, where it has one, is smaller than the figures that it stands before.
+wchar_t glyphFor(wchar_t character) { return character == L'⌀' ? L'Ø' : character; }
+
 std::string attribute(std::string_view name, const std::string& value) {
   return std::string(" ").append(name).append("=\"").append(value).append("\"");
 }
@@ -174,8 +177,8 @@ class Picture {
     out_.append(typeface.attributes).append(">");
     double width = 0;
     for (const wchar_t character : characters) {
-      out_ +=
-          "<tspan" + attribute("x", numbers({width / unitWidth}, 1)) + ">" + svg::escaped({&character, 1}) + "</tspan>";
+      const wchar_t glyph = glyphFor(character);
+      out_ += "<tspan" + attribute("x", numbers({width / unitWidth}, 1)) + ">" + svg::escaped({&glyph, 1}) + "</tspan>";
       width += font.advance(character);
     }
     out_ += "</text>\n";

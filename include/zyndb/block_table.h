@@ -45,9 +45,10 @@ class ZYN_API ZynDbBlockTableRecord : public ZynDbSymbolTableRecord {
 
   /// Gives the entity to the block, and so to its drawing; the caller closes it and does not delete it.
   ///
-  /// In the working drawing the entity enters the block when it is closed. In any other it enters at once, and takes
-  /// that drawing's current line weight and colour. Either way it takes the current layer and linetype where it has
-  /// none. `kNullArgument` for a null entity and `kNotAvailable` for an unbound one.
+  /// In the working drawing the entity enters the block when it is closed. In any other it enters at once, takes that
+  /// drawing's current line weight and colour, and has to be opened before it is changed further. Either way it takes
+  /// the current layer and linetype where it has none. `kNullArgument` for a null entity and `kNotAvailable` for an
+  /// unbound one.
   Plenk::ErrorStatus appendZynDbEntity(ZynDbEntity* entity);
   /// Answers `kNotAvailable` for every failure.
   Plenk::ErrorStatus appendZynDbEntity(ZynDbObjectId& id, ZynDbEntity* entity);

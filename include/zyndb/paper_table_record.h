@@ -87,7 +87,8 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   /// 1 with a block template.
   void getPaperScale(double& scale);
   /// Rescales frame, title block, parts list, parameter tables, annotations and the view, and writes the ratio into the
-  /// title block's first attribute whose tag ends in "scale" or "比例". Ignores anything but a positive, finite number.
+  /// title block's first attribute whose tag ends in "scale" or "比例". Ignores the scale that the sheet has, and
+  /// anything but a positive, finite number.
   void setPaperScale(double scale);
   /// Whether dimensions, symbols and texts keep their printed size when the scale changes. 1 with a template.
   void getIsUpdateDimAndTxtByScale(int& on);

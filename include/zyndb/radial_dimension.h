@@ -4,7 +4,8 @@
 
 // The radius and the diameter of a circle or an arc. The dimension line runs on beyond the chord point, by two
 // arrowheads and the leader length, to the dimension position; the text begins there. A position that is not outside
-// the circle takes the text inside. The leader length is not kept, and without a style a constructor sets nothing.
+// the circle takes the text inside, and one behind the centre draws a radius's line back to there, as suits a fillet.
+// The leader length is not kept, and without a style a constructor sets nothing.
 
 class ZYN_API ZynDbRadialDimension : public ZynDbDimension {
  public:

@@ -105,6 +105,14 @@ TEST_F(DimensionTest, AnAngleIsExtendedOnlyWhereItsArcMissesALine) {
   EXPECT_NEAR(angle.textPosition().distanceTo({}), 22.75, 1e-9);
 }
 
+TEST_F(DimensionTest, ARadiusRunsBackToAPositionBehindItsCentre) {
+  ZynDbRadialDimension fillet({}, {4, 0, 0}, 0);
+  fillet.setDimPosition({-14, 0, 0});
+  EXPECT_TRUE(drawsLine(fillet, {-14, 0, 0}, {4, 0, 0}));
+  EXPECT_TRUE(isNear(fillet.textPosition(), {-5, 2.75, 0}));
+  EXPECT_EQ(measurementOf(fillet), 4);
+}
+
 TEST_F(DimensionTest, AUsersTextStandsBetweenPrefixAndPostfixAndAboveTheNote) {
   ZynDbDiametricDimension diameter({}, {10, 0, 0}, 0, L"d");
   diameter.setDimensionPostfix(L" min");

@@ -24,9 +24,12 @@ class ZYN_API Application {
   Application& operator=(const Application&) = delete;
   ~Application();
 
-  /// All that has been drawn with `ZynDbEntity::draw`, as an SVG document. Once a sheet's scale has been set, it
-  /// shows that sheet's paper and nothing beyond.
+  /// All that has been drawn with `ZynDbEntity::draw`, as an SVG document whose longer side is 420 mm. It is fitted
+  /// to its contents until it has a window.
   std::string picture() const;
+  /// The part of the drawing that the picture shows, from its lower left corner. A change of a sheet's scale sets the
+  /// window too, to that sheet's paper.
+  void setPictureWindow(double x, double y, double width, double height);
   /// False when the file cannot be written.
   bool savePicture(const wchar_t* fileName) const;
   void clearPicture();
