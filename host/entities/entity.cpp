@@ -85,9 +85,9 @@ void Entity::enteredDrawing() {
 }
 
 HRESULT Entity::setProperties(Properties properties) {
-  change(properties_, properties);
-  relink(properties_.layer, properties.layer.get());
-  return relink(properties_.linetype, properties.linetype.get());
+  change(properties_, std::move(properties));
+  relink(properties_.layer, properties_.layer.get());
+  return relink(properties_.linetype, properties_.linetype.get());
 }
 
 HRESULT Entity::getAttribData(IKwAttribData** out) { return handOut(makeComponent<AttribData>(this), out); }
