@@ -61,10 +61,17 @@ void Container::takeBack(Object& object, Container* previous, std::size_t place)
   Tree::setHolder(object, previous, Arrival::kRestored);
 }
 
+std::size_t Container::indexOf(const Object& item) const {
+  // Items mostly leave in a row: from the end in a rollback, and from beside the last one in a walk.
+  for (std::size_t reach = 0;; ++reach) {
+    for (const std::size_t index : {items_.size() - 1 - reach, lastVacated_ + reach, lastVacated_ - reach}) {
+      if (index < items_.size() && items_[index].get() == &item) return index;
+    }
+  }
+}
+
 std::size_t Container::vacate(const Object& item) {
-  // From the end, where a rollback finds its item at once.
-  std::size_t index = items_.size() - 1;
-  while (items_[index].get() != &item) --index;
+  const std::size_t index = lastVacated_ = indexOf(item);
   items_[index] = nullptr;
   if (index + 1 == items_.size()) items_.pop_back();
   markStale();

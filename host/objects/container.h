@@ -67,11 +67,14 @@ class Container : public Implements<Object, IKwDbContainer> {
   /// The first position from `from` on, in the direction, whose item has the state bits; 0 when there is none.
   KwPosition seek(std::uint32_t mask, std::size_t from, int direction) const;
   HRESULT fetchAt(std::uint32_t mask, KwPosition* position, int direction, IKwDbObject** out) const;
+  /// The item has to be there.
+  std::size_t indexOf(const Object& item) const;
   /// Answers the index that the item had.
   std::size_t vacate(const Object& item);
 
   std::vector<Ref<Object>> items_;
   Link<Object> current_;
+  std::size_t lastVacated_ = 0;
 };
 
 }  // namespace zynhost
