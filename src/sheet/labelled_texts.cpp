@@ -15,7 +15,7 @@ using Match = std::pair<Ref<IKwDbText>, Ref<IKwGeExtents>>;
 std::vector<Match> findMatches(const BlockPath& path, std::wstring_view label) {
   std::vector<Match> matches;
   const auto consider = [&](const Ref<IKwDbText>& text, std::wstring_view contents) {
-    if (!text || !zyn::equalsIgnoringCase(zyn::trimmedLeft(contents), label)) return;
+    if (!text || !zyn::equalsIgnoringCase(zyn::trimmed(contents), label)) return;
     matches.emplace_back(text, fetch(text, &IKwDbText::getBoundingBox));
   };
 

@@ -17,7 +17,7 @@ struct FoundText {
 };
 
 /// The visible texts and the attributes, at any depth of references, that say the label: in any case of letters, and
-/// after any white space. The empty label finds none.
+/// with any white space around it. The empty label finds none.
 std::vector<FoundText> findTextsByContent(const Ref<IKwDbBlockTableRecord>& block, std::wstring_view label);
 
 /// Takes the text of that label that is nearest to the point, if there is one. It gets the value; or, given a

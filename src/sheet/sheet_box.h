@@ -26,6 +26,9 @@ struct SheetBox {
   bool contains(const ZynGePoint3d& point) const {
     return left < point.x && point.x < right && bottom < point.y && point.y < top;
   }
+  bool overlaps(const SheetBox& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+  }
 
   void add(const SheetBox& other) {
     left = std::min(left, other.left);

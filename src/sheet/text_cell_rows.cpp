@@ -13,13 +13,6 @@ namespace {
 /// A template whose table is narrower has no parts list.
 constexpr double kLeastTableWidth = 1e-6;
 
-/// As they are now, and not as they were when a template was loaded.
-std::vector<TemplateText> presentTextsOf(const Ref<IKwDbBlockTableRecord>& block) {
-  const auto collector = createSheetTemplate();
-  if (collector) collectBlockTexts(block, *collector);
-  return textsOf(collector.get());
-}
-
 }  // namespace
 
 std::vector<TextCellSource::Column> TextCellSource::partsColumns() const {
@@ -61,10 +54,7 @@ void TextCellSource::transferBomRows(const RowTransfer& transferBomRow) const {
   const Texts texts = textsOf(template_.get());
   walkRows(*layout, blockOf(sheet_), [&](const RowCells& cells) {
     ZynBomInfoObject::Cells values;
-    for (const SheetBox& cell : cells) {
-      const TemplateText* text = textIn(cell, texts);
-      values.push_back(text ? text->contents : L"");
-    }
+    for (const SheetBox& cell : cells) values.push_back(contentsOf(cell, texts));
     const bool isPresent = !std::ranges::all_of(values, [](const std::wstring& value) { return value.empty(); });
     if (isPresent) transferBomRow(cells, values);
     return isPresent;
@@ -78,9 +68,7 @@ void TextCellSource::readRows(ZynBomInfoObject& info) const {
 
 Plenk::ErrorStatus TextCellSource::writeRows(const ZynBomInfoObject& info) {
   if (info.hasAddedRows()) return Plenk::kInvalidInput;
-  // The template's texts say which cells have been changed. What is written to is looked up afresh, or a second write
-  // would add its texts again, and take other cells' texts for those that the first has replaced.
-  const Texts present = presentTextsOf(blockOf(sheet_));
+  const Texts present = presentTexts();
   int key = 0;
   transferBomRows([&](const RowCells& cells, const ZynBomInfoObject::Cells& values) {
     for (int column = 0; column < std::ssize(cells); ++column) {

@@ -1,5 +1,7 @@
 #include "src/sheet/text_cell_source.h"
 
+#include <algorithm>
+
 #include <platform/text/compare.h>
 
 #include "src/core/creation.h"
@@ -77,12 +79,16 @@ const TemplateText* TextCellSource::textIn(const SheetBox& cell, const Texts& te
   return nullptr;
 }
 
+std::wstring TextCellSource::contentsOf(const SheetBox& cell, const Texts& texts) {
+  const TemplateText* text = textIn(cell, texts);
+  return text ? text->contents : L"";
+}
+
 void TextCellSource::readValues(ZynFTPInfoObject& info) const {
   if (info.kind != InfoKind::kTitle) return;
   const Texts texts = textsOf(template_.get());
   for (const Cell& cell : titleCells()) {
-    const TemplateText* text = textIn(cell.box, texts);
-    info.append(cell.name, text ? text->contents : L"");
+    info.append(cell.name, contentsOf(cell.box, texts));
     info.sourceMode = Plenk::kTextCellTemplate;
   }
 }
@@ -90,19 +96,30 @@ void TextCellSource::readValues(ZynFTPInfoObject& info) const {
 Plenk::ErrorStatus TextCellSource::writeValues(const ZynFTPInfoObject& info) {
   if (info.kind != InfoKind::kTitle) return Plenk::kOk;
   if (!sheet_) return Plenk::kNoSheetData;
-  const Texts texts = textsOf(template_.get());
+  const Texts loaded = textsOf(template_.get());
+  const Texts present = presentTexts();
   for (const Cell& cell : titleCells()) {
-    if (const std::wstring* value = info.valueNamed(cell.name)) writeCell(cell.box, *value, texts);
+    const std::wstring* value = info.valueNamed(cell.name);
+    if (value && !zyn::equalsIgnoringCase(contentsOf(cell.box, loaded), *value)) writeCell(cell.box, *value, present);
   }
   return Plenk::kOk;
 }
 
+TextCellSource::Texts TextCellSource::presentTexts() const {
+  const auto collector = createSheetTemplate();
+  if (collector) collectBlockTexts(blockOf(sheet_), *collector);
+  return textsOf(collector.get());
+}
+
 void TextCellSource::writeCell(const SheetBox& cell, const std::wstring& value, const Texts& texts) {
-  const TemplateText* old = textIn(cell, texts);
-  if (!old) {
-    if (!value.empty()) addText(cell.center(), value, texts);
-  } else if (!zyn::equalsIgnoringCase(old->contents, value)) {
-    setTextNearPoint(blockOf(sheet_), nullptr, old->contents, value, old->box.center());
+  const auto saysValue = [&](const TemplateText& text) { return zyn::equalsIgnoringCase(text.contents, value); };
+  // A long value that has been written before may have pushed its text's centre out of the cell.
+  const auto sticksOut = [&](const TemplateText& text) { return saysValue(text) && text.box.overlaps(cell); };
+
+  if (const TemplateText* old = textIn(cell, texts)) {
+    if (!saysValue(*old)) setTextNearPoint(blockOf(sheet_), nullptr, old->contents, value, old->box.center());
+  } else if (!value.empty() && std::ranges::none_of(texts, sticksOut)) {
+    addText(cell.center(), value, texts);
   }
 }
 

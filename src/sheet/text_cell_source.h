@@ -44,6 +44,10 @@ class TextCellSource final : public TemplateSource {
   std::vector<Cell> titleCells() const;
   /// The first whose centre lies in the cell, or null.
   static const TemplateText* textIn(const SheetBox& cell, const Texts& texts);
+  static std::wstring contentsOf(const SheetBox& cell, const Texts& texts);
+  /// The template's texts say which cells have been changed, but these are the ones to write to. Else a second write
+  /// would add its texts again, and take other cells' texts for those that the first has replaced.
+  Texts presentTexts() const;
   void writeCell(const SheetBox& cell, const std::wstring& value, const Texts& texts);
   void addText(const ZynGePoint3d& center, const std::wstring& value, const Texts& texts);
 

@@ -109,6 +109,25 @@ TEST_F(SheetValues, TextCellsAreReadAndWrittenThroughReferences) {
   EXPECT_EQ(valuesOf(titleInfo())[0].second, L"Pin") << "a change of letter case alone is not written";
 }
 
+TEST_F(SheetValues, WritingTextCellsAgainTouchesNoOtherTextAndAddsNone) {
+  append(new ZynDbLine({0, 0, 0}, {800, 600, 0}));
+  for (const ZynGePoint3d& position : {ZynGePoint3d(10, 300, 0), ZynGePoint3d(600, 20, 0)}) {
+    append(new ZynDbText(position, L"Shaft"));
+  }
+  append(new ZynDbText({770, 20, 0}, L"Steel "));
+  useTemplate(kCells, kTextCellTemplate);
+
+  const std::wstring tooLong(40, L'W');
+  const Info info = changed(changed(changed(titleInfo(), 0, L"Pin"), 1, tooLong.c_str()), 2, L"4 kg");
+  for (int write = 0; write < 2; ++write) EXPECT_EQ(sheet().setTitleInfo(info.get()), kOk);
+
+  std::vector<std::wstring> texts;
+  for (const ZynDbObjectId id : entitiesOf(drawing().currentSpaceId())) {
+    if (const auto* text = ZynDbText::cast(&open(id))) texts.push_back(take(text->textString()));
+  }
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"Shaft", L"Pin", tooLong, L"4 kg"}));
+}
+
 TEST_F(SheetValues, AParameterTableIsWrittenAtItsIndexOrElseByItsBlock) {
   const ZynDbObjectId gear = addBlock(L"Gear");
   addFrame();
