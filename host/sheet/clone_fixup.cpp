@@ -16,12 +16,6 @@ bool isInUse(Block& block, Database& drawing) {
   });
 }
 
-/// For the last block of a drawing's table.
-void makeNameUnique(Block& block) {
-  const Table& blocks = *block.drawing()->table(TableId::kBlocks);
-  if (blocks.findLive(block.name()) != &block) block.rename(blocks.freeName(block.name() + L"_").c_str());
-}
-
 void retire(BlockReference& replaced) {
   replaced.clearStateBits(kObjFlagAlive);
   Block* block = replaced.block();
@@ -51,8 +45,6 @@ void CloneFixup::insert(BlockReference& original) {
   if (block) drawing_->table(TableId::kBlocks)->add(*block);
 
   if (BlockReference* replaced = takesOver ? sheet_->paperInfo()->adopt(*reference) : nullptr) retire(*replaced);
-  // Only now, since the block that was replaced may have left its name free.
-  if (block) makeNameUnique(*block);
 }
 
 }  // namespace zynhost

@@ -9,7 +9,7 @@
 namespace zynhost {
 
 /// A frame or title block that is replaced is erased, and so is its block unless something else shows it. A block that
-/// comes in keeps its name if that is then free, and else gets a number after it.
+/// comes in keeps its name, beside any other of that name, since that is what a block template knows it by.
 class CloneFixup final : public Component<IKwCloneFixup> {
  public:
   HRESULT setDatabase(IKwDatabase* database) override { return answer(as<Database>(database), &drawing_); }

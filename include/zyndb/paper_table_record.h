@@ -153,7 +153,7 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
 
   /// Each erases the sheet's own, and carries its values over to the attributes that have exactly the same tags. A
   /// frame has to be drawn for this sheet's size and direction. The parts list moves onto the title block. The block
-  /// gets a number after its name when that is taken.
+  /// comes in under its own name, also when another sheet's has the same.
   Plenk::ErrorStatus setFrameByFile(const wchar_t* path);
   /// A title block shows the sheet's ratio, as after `setPaperScale`, unless it takes one over.
   Plenk::ErrorStatus setTitleByFile(const wchar_t* path);

@@ -81,7 +81,7 @@ TEST_F(PartsFromFiles, ThePartsListMovesToWhereTheTitleBlockThenStands) {
   EXPECT_TRUE(isNear(list.getBreakPoint(), {390 - 2 * 200, -260, 0}));
 }
 
-TEST_F(PartsFromFiles, TheFrameOfAnotherSheetKeepsItsBlock) {
+TEST_F(PartsFromFiles, TwoSheetsEachHaveTheirOwnFrameBlockUnderOneName) {
   const std::wstring file = authorFrame();
   const ZynDbObjectId first = addFrame();
   auto& second = open<ZynDbPaperTableRecord>(addSheet(L"Second"));
@@ -92,7 +92,11 @@ TEST_F(PartsFromFiles, TheFrameOfAnotherSheetKeepsItsBlock) {
   EXPECT_TRUE(hasExtents(open(first), {-200, -140, 0}, {200, 140, 0}));
   const ZynDbObjectId frame = entitiesOf(second.objectId()).at(0);
   EXPECT_TRUE(hasExtents(open(frame), {-190, -130, 0}, {190, 130, 0}));
-  EXPECT_EQ(blockNameOf(frame), L"Frame_1");
+
+  second.setTemplateFile(fileHolding("frame.block = Frame\nframe.tag = Zone").c_str(), kBlockTemplate);
+  ZynAttCollInfoObject* info = nullptr;
+  second.getFrameInfo(&info);
+  EXPECT_EQ(valuesOf(Info(info)), (Values{{L"Zone", L"new"}}));
 }
 
 TEST_F(PartsFromFiles, ATitleBlockGoesToItsCornerAtTheSheetsScale) {
@@ -143,16 +147,31 @@ TEST_F(PartsFromFiles, EachParameterTableGetsABlockWithTheNextNumber) {
 }
 
 TEST_F(PartsFromFiles, AnAbortedTransactionBringsBackTheSheet) {
-  const std::wstring file = authorFrame();
+  const std::wstring file = author(L"parts.qbt", [] {
+    addFrame();
+    addTitle({}, {{L"Name", L"new"}});
+    addTable(addBox(L"Gear", {}, {30, 20, 0}), {});
+  });
   const ZynDbObjectId frame = addFrame({}, {{L"Zone", L"old"}});
-  addTitle({200, -140, 0}, {{L"Scale", L"1:1"}});
+  addTitle({200, -140, 0}, {{L"Scale", L"1:1"}, {L"Name", L"old"}});
+  append(new ZynDbText({}, L"note"));
+  open<ZynDbDataTable>(GetZynDbDataTable(nullptr), kOpenForWrite).AddItem(newRow({L"1"}));
   sheet().setPaperScale(2);
   const std::string before = picture();
 
   zynTransactionManagerPtr()->startTransaction();
-  sheet().setFrameByFile(file.c_str());
+  const Info info = titleInfo();
+  info->setAttributeValue(L"changed", 1);
+  EXPECT_EQ(sheet().setTitleInfo(info.get()), kOk);
+  EXPECT_EQ(sheet().setFrameByFile(file.c_str()), kOk);
+  EXPECT_EQ(sheet().setTitleByFile(file.c_str()), kOk);
+  EXPECT_EQ(sheet().setParaTableByFile({}, file.c_str()), kOk);
+  EXPECT_EQ(sheet().genPartNoByCurrentStyle(L"1", {}, {30, 40, 0}), kOk);
   sheet().setPaperScale(3);
-  addSheet(L"Second");
+  sheet().setIsUpdateDimAndTxtByScale(0);
+  sheet().setPaperSizeDescription(kPaperSizeA1);
+  sheet().setPaperDirection(kPaperPortrait);
+  sheets().setCurrentPaperId(addSheet(L"Second"));
   zynTransactionManagerPtr()->abortTransaction();
 
   EXPECT_EQ(GetZynDbFrameBlk(nullptr), frame);
