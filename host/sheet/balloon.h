@@ -47,6 +47,7 @@ class Balloon final : public Implements<Annotation, IKwDbPartNo> {
   HRESULT setThirdOption(long value) override { return change(options_[2], value); }
   HRESULT setFourthOption(long value) override { return change(options_[3], value); }
   HRESULT setStyle(IKwDbPartnoStyleTableRecord* style) override { return relink(style_, style); }
+  HRESULT getDataTable(IKwDbDataTable** out) override { return handOut(table_, out); }
   HRESULT setDataTable(IKwDbDataTable* table) override { return relink(table_, table); }
   HRESULT setScale(double scale) override { return changePaperScale(scale); }
 

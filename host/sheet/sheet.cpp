@@ -91,10 +91,10 @@ BomTable* Sheet::partsList() {
   return partsList_.get();
 }
 
-geo::Box Sheet::groundOfPartsList() const {
+geo::Box Sheet::groundOfPartsList(double scale) const {
   const BlockReference* title = paperInfo_ ? paperInfo_->title() : nullptr;
   geo::Box ground = title ? title->bounds() : geo::Box();
-  if (ground.empty()) ground.add(paperInfo_ ? paperInfo_->titleBasePoint(scale_) : geo::Vec2());
+  if (ground.empty()) ground.add(paperInfo_ ? paperInfo_->titleBasePoint(scale) : geo::Vec2());
   return ground;
 }
 
@@ -103,7 +103,8 @@ void Sheet::showPartsList() {
   const Ref<BomTable> list = make<BomTable>();
   list->setDataTable(dataTable_.get());
   list->setScale(scale_);
-  list->standOn(groundOfPartsList());
+  // The list has kept its own scale if the sheet's is unusable.
+  list->standOn(groundOfPartsList(fetchValue(list, &BomTable::getScale)));
   block_->add(*list);
 }
 

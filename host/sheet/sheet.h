@@ -49,7 +49,7 @@ class Sheet final : public Implements<Record, IKwDbPaperTableRecord, IKwNamedObj
 
  private:
   BomTable* partsList();
-  geo::Box groundOfPartsList() const;
+  geo::Box groundOfPartsList(double scale) const;
 
   double scale_ = 1;
   Link<Block> block_;

@@ -108,6 +108,7 @@ struct IKwDbPartNo : IUnknown {
   virtual HRESULT setThirdOption(long value) = 0;
   virtual HRESULT setFourthOption(long value) = 0;
   virtual HRESULT setStyle(IKwDbPartnoStyleTableRecord* style) = 0;
+  virtual HRESULT getDataTable(IKwDbDataTable** out) = 0;
   virtual HRESULT setDataTable(IKwDbDataTable* table) = 0;
   virtual HRESULT setScale(double scale) = 0;
 

@@ -76,6 +76,7 @@ void renumberBalloons(const Ref<IKwDbPaperTableRecord>& sheet) {
   if (!table) return;
   const long column = fetchValue(table, &Table::getIndexColumn);
   for (const auto& balloon : liveItems<IKwDbPartNo>(blockOf(sheet))) {
+    if (!sameObject(fetch(balloon, &IKwDbPartNo::getDataTable), table)) continue;
     for (unsigned long i = 0, count = fetchValue(balloon, &IKwDbPartNo::getItemCount); i < count; ++i) {
       Ref<IKwDbPartNoItem> number;
       balloon->getItem(i, number.put());

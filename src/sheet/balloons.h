@@ -11,5 +11,6 @@
 Plenk::ErrorStatus addBalloon(const Ref<IKwDbPaperTableRecord>& sheet, std::wstring_view partNumber,
                               const ZynGePoint3d& leaderPoint, const ZynGePoint3d& position);
 
-/// Gives each number of the sheet's balloons its row's part number. One whose row is gone keeps its text.
+/// Gives each number of the sheet's balloons its row's part number. One whose row is gone keeps its text, and so does a
+/// balloon that was copied here and belongs to another table.
 void renumberBalloons(const Ref<IKwDbPaperTableRecord>& sheet);

@@ -7,6 +7,7 @@
 
 #include "src/core/host_values.h"
 #include "src/sheet/references.h"
+#include "src/sheet/rescaling.h"
 #include "src/sheet/sheet_box.h"
 #include "src/sheet/sheet_objects.h"
 
@@ -29,7 +30,7 @@ SheetBox groundOf(const Ref<IKwPaperInfo>& paper, double scale) {
 void placePartsList(const Ref<IKwDbPaperTableRecord>& sheet) {
   const auto list = partsListOf(sheet);
   if (!list) return;
-  const double scale = fetchValue(sheet, &IKwDbPaperTableRecord::getScale, 1);
+  const double scale = scaleOf(sheet);
   const auto style = fetch(list, &IKwDbBomTable::getBomStyle);
   const double width = scale * fetchValue(style, &IKwDbBomStyleTableRecord::getTotalWidth);
   const SheetBox ground = groundOf(paperInfoOf(sheet), scale);
