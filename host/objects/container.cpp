@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/objects/database.h"
-#include "host/objects/importer.h"
 #include "host/objects/session.h"
 #include "host/objects/tree.h"
 
@@ -81,16 +80,6 @@ std::size_t Container::vacate(const Object& item) {
 HRESULT Container::append(IKwDbObject* object, int) {
   Object* item = as<Object>(object);
   return item ? add(*item) : E_INVALIDARG;
-}
-
-HRESULT Container::appendCopiesOf(IKwDbContainer* other) {
-  const Container* source = as<Container>(other);
-  if (!source || !drawing()) return E_INVALIDARG;
-  HRESULT result = S_OK;
-  for (const Ref<Object>& copy : Importer(*drawing()).copyAll(source->liveItems<Object>())) {
-    if (failed(add(*copy))) result = E_INVALIDARG;
-  }
-  return result;
 }
 
 KwPosition Container::seek(std::uint32_t mask, std::size_t from, int direction) const {

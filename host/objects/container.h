@@ -40,7 +40,6 @@ class Container : public Implements<Object, IKwDbContainer> {
 
   HRESULT append(IKwDbObject* object, int) override;
   HRESULT appendResident(IKwDbObject* object) override { return append(object, 0); }
-  HRESULT appendCopiesOf(IKwDbContainer* other) override;
   HRESULT headPosition(KwPosition* out) override { return headPositionFiltered(0, out); }
   HRESULT tailPosition(KwPosition* out) override { return tailPositionFiltered(0, out); }
   HRESULT nextItem(KwPosition* position, IKwDbObject** out) override { return fetchAt(0, position, kForward, out); }

@@ -1,10 +1,13 @@
 #include "host/objects/importer.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "host/objects/database.h"
 #include "host/objects/tree.h"
 #include "host/sheet/data_table.h"
+#include "host/sheet/sheet.h"
 #include "host/tables/table.h"
 
 namespace zynhost {
@@ -17,8 +20,16 @@ Ref<Object> Importer::counterpartIn(Database& target, Object& foreign) {
 }
 
 Ref<Object> Importer::copy(Object& source) {
-  Ref<Object> root = source.cloned();
-  std::vector<std::pair<Object*, Object*>> waiting{{&source, root.get()}};
+  Ref<Object> clone = source.cloned();
+  complete(source, *clone);
+  return clone;
+}
+
+void Importer::complete(Object& source, Object& clone) {
+  const Sheet* sheet = as<Sheet>(&source);
+  if (sheet && sheet->block() && !counterparts_.contains(sheet->block())) copy(*sheet->block());
+
+  std::vector<std::pair<Object*, Object*>> waiting{{&source, &clone}};
   while (!waiting.empty()) {
     const auto [original, copy] = waiting.back();
     waiting.pop_back();
@@ -27,17 +38,16 @@ Ref<Object> Importer::copy(Object& source) {
 
     const auto originalParts = partsOf(*original);
     const auto copiedParts = partsOf(*copy);
-    for (std::size_t i = 0; i < originalParts.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(originalParts.size(), copiedParts.size()); ++i) {
       waiting.emplace_back(originalParts[i].get(), copiedParts[i].get());
     }
-    if (const Container* container = original->asContainer()) {
+    if (const Container* container = copy->asContainer() ? original->asContainer() : nullptr) {
       for (Object* item : container->liveItems<Object>()) {
         const Ref<Object> copiedItem = item->cloned();
         if (succeeded(copy->asContainer()->add(*copiedItem))) waiting.emplace_back(item, copiedItem.get());
       }
     }
   }
-  return root;
 }
 
 bool Importer::bring(Object& source) {

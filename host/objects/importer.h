@@ -23,6 +23,8 @@ class Importer {
 
   /// A copy of the object with its parts and live items, for the caller to put into the target after `finish`.
   Ref<Object> copy(Object& source);
+  /// Makes such a copy of a clone. A sheet gets a copy of its block, which enters the target with it.
+  void complete(Object& source, Object& clone);
   /// Matches a foreign record, or copies it. False for any other object, and when the target has no table for it.
   bool bring(Object& source);
   /// Turns the links of all copies towards the target, and puts the records that they need into its tables.

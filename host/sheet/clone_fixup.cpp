@@ -22,6 +22,11 @@ void retire(BlockReference& replaced) {
   if (block && !isInUse(*block, *replaced.drawing())) block->clearStateBits(kObjFlagAlive);
 }
 
+bool belongsInOtherTable(Object& clone, IKwDbObject* owner, const Database& drawing) {
+  const Record* record = as<Record>(&clone);
+  return record && as<Table>(owner) && as<Table>(owner) != drawing.table(record->homeTable());
+}
+
 }  // namespace
 
 HRESULT CloneFixup::run() {
@@ -45,6 +50,22 @@ void CloneFixup::insert(BlockReference& original) {
   if (block) drawing_->table(TableId::kBlocks)->add(*block);
 
   if (BlockReference* replaced = takesOver ? sheet_->paperInfo()->adopt(*reference) : nullptr) retire(*replaced);
+}
+
+HRESULT CloneFixup::addClone(IKwDbObject* original, IKwDbObject* clone) {
+  if (!as<Object>(original) || !as<Object>(clone)) return E_INVALIDARG;
+  clones_.emplace_back(as<Object>(original), as<Object>(clone));
+  return S_OK;
+}
+
+HRESULT CloneFixup::completeClones(IKwDbObject* owner) {
+  if (!drawing_) return E_UNEXPECTED;
+  Importer importer(*drawing_);
+  for (const auto& [original, clone] : std::exchange(clones_, {})) {
+    if (!belongsInOtherTable(*clone, owner, *drawing_)) importer.complete(*original, *clone);
+  }
+  importer.finish();
+  return S_OK;
 }
 
 }  // namespace zynhost

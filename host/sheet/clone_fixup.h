@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <platform/component/implements.h>
 #include <platform/interfaces/sheet.h>
 
@@ -17,12 +20,17 @@ class CloneFixup final : public Component<IKwCloneFixup> {
   HRESULT setCloneResult(IKwHostDatabase* copies) override { return answer(as<Database>(copies), &copies_); }
   HRESULT run() override;
 
+  HRESULT addClone(IKwDbObject* original, IKwDbObject* clone) override;
+  HRESULT completeClones(IKwDbObject* owner) override;
+
  private:
   void insert(BlockReference& original);
 
   Ref<Database> drawing_;
   Ref<Sheet> sheet_;
   Ref<Database> copies_;
+  /// Each after its original.
+  std::vector<std::pair<Ref<Object>, Ref<Object>>> clones_;
 };
 
 }  // namespace zynhost

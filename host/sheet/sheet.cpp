@@ -54,7 +54,9 @@ void Sheet::enteredDrawing() {
   // Nobody closes the block of a new sheet, so it comes in with the sheet.
   if (!block_ || block_->drawing()) return;
   Table& blocks = *drawing()->table(TableId::kBlocks);
-  if (block_->name() == kSheetBlockName) block_->rename(blocks.freeName(kSheetBlockName).c_str());
+  if (block_->name() == kSheetBlockName || blocks.findLive(block_->name())) {
+    block_->rename(blocks.freeName(kSheetBlockName).c_str());
+  }
   block_->clearStateBits(kObjFlagNewUncommitted);
   blocks.add(*block_);
 }

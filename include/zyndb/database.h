@@ -155,14 +155,16 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   Plenk::ErrorStatus insert(ZynDbObjectId& blockId, const wchar_t* sourceBlockName, const wchar_t* destinationBlockName,
                             ZynDbDatabase* source, bool = true);
   /// Makes a drawing of the objects that are not erased, with the entities in its model space and the entries of
-  /// dictionaries among its named objects. The caller deletes
-  /// `newDatabase`, or leaves it to the application. An aborted transaction does not take the copies back.
+  /// dictionaries among its named objects. The caller deletes `newDatabase`, or leaves it to the application. An
+  /// aborted transaction does not take the copies back.
   Plenk::ErrorStatus ZynCopy(const ZynArray<ZynDbObjectId>& ids, ZynDbDatabase*& newDatabase);
-  /// Adds clones of the objects, each made by itself, to an owner in any drawing: entities to a block, records to a
-  /// table (beside any of the same name), and named objects to a dictionary (in place of any of the same name). Blocks
-  /// and dictionaries bring their contents. A block passes over what is no entity, and a table over what is no record.
-  /// The answer is that for the first other clone that could not be added, `kNullKey` for one without a name; the rest
-  /// are still added. The objects are left open for reading, and the id mapping is not filled.
+  /// Adds clones of the objects to an owner in any drawing: entities to a block or a sheet, records to a table (beside
+  /// any of the same name), and named objects to a dictionary (in place of any of the same name). The clones refer to
+  /// each other as the objects do, and blocks, sheets and dictionaries bring their contents.
+  ///
+  /// A block passes over what is no entity, and a table over what is no record. The answer is that for the first other
+  /// clone that could not be added, `kNullKey` for one without a name; the rest are still added. The objects are left
+  /// open for reading, and the id mapping is not filled.
   Plenk::ErrorStatus wblockCloneObjects(ZynArray<ZynDbObjectId>& ids, ZynDbObjectId& ownerId, ZynDbIdMapping&,
                                         ZynDb::DuplicateRecordCloning = ZynDb::kDuplicatesLeftToHost, bool = false);
   /// Erases nothing: it keeps in the array the objects that are not current and that no live object of this drawing

@@ -48,9 +48,6 @@ struct IKwDbContainer : IUnknown {
   virtual HRESULT append(IKwDbObject* object, int reserved) = 0;
   /// Takes over an object that is in a database already.
   virtual HRESULT appendResident(IKwDbObject* object) = 0;
-  /// Appends deep copies of the other's live items, which refer to each other as those do. This one must be in a
-  /// drawing.
-  virtual HRESULT appendCopiesOf(IKwDbContainer* other) = 0;
 
   virtual HRESULT headPosition(KwPosition* out) = 0;
   virtual HRESULT tailPosition(KwPosition* out) = 0;

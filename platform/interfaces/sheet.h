@@ -72,7 +72,7 @@ struct IKwAnnotationScaler : IUnknown {
   virtual HRESULT apply() = 0;
 };
 
-/// Puts block references that have been copied out of another drawing onto a sheet, with their blocks.
+/// Completes the insertion of copied objects.
 struct IKwCloneFixup : IUnknown {
   static constexpr GUID kIid = "9D55E543-C76B-416B-B6A6-87F6C66A5B74"_guid;
 
@@ -81,5 +81,12 @@ struct IKwCloneFixup : IUnknown {
   virtual HRESULT setSheet(IKwDbPaperTableRecord* sheet) = 0;
   /// What `IKwDatabase::copyObjects` has handed out.
   virtual HRESULT setCloneResult(IKwHostDatabase* copies) = 0;
+  /// Puts the block references among them onto the sheet, with their blocks.
   virtual HRESULT run() = 0;
+
+  /// A clone that is about to be added to an owner.
+  virtual HRESULT addClone(IKwDbObject* original, IKwDbObject* clone) = 0;
+  /// Gives the clones copies of what their originals contain, and makes them refer to each other as those do. Passes
+  /// over records that the owner will refuse.
+  virtual HRESULT completeClones(IKwDbObject* owner) = 0;
 };

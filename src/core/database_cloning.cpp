@@ -5,12 +5,15 @@
 #include <vector>
 
 #include <platform/interfaces/collections.h>
+#include <platform/interfaces/database.h>
+#include <platform/interfaces/sheet.h>
 #include <zyndb/block_table.h>
 #include <zyndb/database.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/entity.h>
 #include <zyndb/open.h>
 
+#include "src/core/creation.h"
 #include "src/core/entry_name.h"
 #include "src/core/host_objects.h"
 
@@ -21,52 +24,72 @@ class Cloning {
  public:
   explicit Cloning(ZynDbObject& owner) : owner_(owner) {}
 
-  void addCloneOf(IKwDbObject& source) {
+  void makeCloneOf(IKwDbObject& source) {
     recordOpenMode(source, ZynDb::kOpenForRead);
     const ZynObject* original = wrapperOf(&source);
     if (!original || isPassedOver(*original)) return;
+    if (ZynDbDictionary::cast(&owner_) && !entryNameOf(source)) return note(Plenk::kNullKey);
 
     std::unique_ptr<ZynObject> clone(original->clone());
-    if (!note(clone ? add(*clone, source) : Plenk::kNotAvailable)) return;
-    // The wrapper is the drawing's from here on, like that of any object that has been added.
-    const auto items = implementationAs<IKwDbContainer>(clone.release());
-    if (items) unfilled_.emplace_back(items, query<IKwDbContainer>(&source));
+    if (!clone) return note(Plenk::kNotAvailable);
+    clones_.push_back({&source, std::move(clone)});
   }
 
-  /// A container's clone starts empty. It is filled last, so that a block finds the blocks that were cloned with it.
-  Plenk::ErrorStatus finish() {
-    for (const auto& [clone, source] : unfilled_) {
-      note(succeeded(clone->appendCopiesOf(source.get())) ? Plenk::kOk : Plenk::kNotAvailable);
+  Plenk::ErrorStatus addClones() {
+    if (!completeClones()) return Plenk::kNotAvailable;
+    for (Clone& clone : clones_) {
+      ZynObject* wrapper = clone.wrapper.release();
+      const Plenk::ErrorStatus status = add(*wrapper, *clone.source);
+      // The wrapper of an object that has been added is the drawing's.
+      if (status != Plenk::kOk) clone.wrapper.reset(wrapper);
+      note(status);
     }
     return status_;
   }
 
  private:
+  struct Clone {
+    Ref<IKwDbObject> source;
+    std::unique_ptr<ZynObject> wrapper;
+  };
+
   bool isPassedOver(const ZynObject& object) const {
     if (ZynDbBlockTableRecord::cast(&owner_)) return !ZynDbEntity::cast(&object);
     return ZynDbSymbolTable::cast(&owner_) && !ZynDbSymbolTableRecord::cast(&object);
   }
 
+  /// A clone starts without contents, and refers to what its source refers to.
+  bool completeClones() const {
+    const auto fixup = createObject80();
+    if (!fixup) return false;
+    const auto owner = implementationAs<IKwDbObject>(owner_);
+    fixup->setDatabase(fetch(owner, &IKwDbObject::getDatabase).get());
+    for (const Clone& clone : clones_) {
+      fixup->addClone(clone.source.get(), implementationAs<IKwDbObject>(*clone.wrapper).get());
+    }
+    return succeeded(fixup->completeClones(owner.get()));
+  }
+
   Plenk::ErrorStatus add(ZynObject& clone, IKwDbObject& source) {
     if (auto* table = ZynDbSymbolTable::cast(&owner_)) return table->add(ZynDbSymbolTableRecord::cast(&clone));
     if (auto* dictionary = ZynDbDictionary::cast(&owner_)) {
-      const auto name = entryNameOf(source);
       ZynDbObjectId unused;
-      return name ? dictionary->setAt(name->get(), ZynDbObject::cast(&clone), unused) : Plenk::kNullKey;
+      return dictionary->setAt(entryNameOf(source)->get(), ZynDbObject::cast(&clone), unused);
     }
-    const auto entities = implementationAs<IKwDbContainer>(owner_);
+    const auto sheetBlock =
+        fetch(implementationAs<IKwDbPaperTableRecord>(owner_), &IKwDbPaperTableRecord::getSheetBlock);
+    const auto entities = sheetBlock ? query<IKwDbContainer>(sheetBlock) : implementationAs<IKwDbContainer>(owner_);
     const bool added = entities && succeeded(entities->append(implementationAs<IKwDbObject>(clone).get(), 0));
     return added ? Plenk::kOk : Plenk::kNotAvailable;
   }
 
-  bool note(Plenk::ErrorStatus status) {
+  void note(Plenk::ErrorStatus status) {
     if (status_ == Plenk::kOk) status_ = status;
-    return status == Plenk::kOk;
   }
 
   ZynDbObject& owner_;
   Plenk::ErrorStatus status_ = Plenk::kOk;
-  std::vector<std::pair<Ref<IKwDbContainer>, Ref<IKwDbContainer>>> unfilled_;
+  std::vector<Clone> clones_;
 };
 
 }  // namespace
@@ -83,9 +106,9 @@ Plenk::ErrorStatus ZynDbDatabase::wblockCloneObjects(ZynArray<ZynDbObjectId>& id
   Cloning cloning(*owner);
   for (const ZynDbObjectId id : ids) {
     IKwDbObject* source = coreOf(id);
-    if (source && hasStateBit(*source, kObjFlagAlive)) cloning.addCloneOf(*source);
+    if (source && hasStateBit(*source, kObjFlagAlive)) cloning.makeCloneOf(*source);
   }
-  const Plenk::ErrorStatus status = cloning.finish();
+  const Plenk::ErrorStatus status = cloning.addClones();
   owner->close();
   return status;
 }

@@ -222,6 +222,19 @@ TEST_F(DatabaseCopyingTest, EntitiesAreClonedIntoABlockAndWhatIsNoneIsPassedOver
   EXPECT_EQ(cloneInto({}, {}), Plenk::kNotAvailable);
 }
 
+TEST_F(DatabaseCopyingTest, EntitiesThatAreClonedTogetherReferToEachOther) {
+  const ZynDbObjectId curve = entitiesOf(bolt)[0];
+  auto* text = new ZynDbCurveText;
+  text->setReferencedCurve(curve);
+  append(text, bolt);
+
+  for (const ZynDbObjectId space : {drawing().currentSpaceId(), addBlock(L"Beside", *source)}) {
+    ASSERT_EQ(cloneInto(space, {text->objectId(), curve}), kOk);
+    const std::vector<ZynDbObjectId> clones = entitiesOf(space);
+    EXPECT_EQ(open<ZynDbCurveText>(clones.at(0)).referencedCurve(), clones.at(1));
+  }
+}
+
 TEST_F(DatabaseCopyingTest, AClonedBlockBringsItsEntitiesAndARefusedRecordIsReported) {
   auto* text = new ZynDbCurveText;
   text->setReferencedCurve(entitiesOf(bolt)[0]);

@@ -9,6 +9,7 @@
 #include <platform/interfaces/locator.h>
 #include <platform/runtime/host_context.h>
 #include <zyndb/bom_table.h>
+#include <zyndb/id_mapping.h>
 #include <zyndb/plain_entities.h>
 #include <zyndb/transactions.h>
 
@@ -29,6 +30,12 @@ class PartsList : public SheetTest {
   static ZynDbObjectId addBalloon(const std::wstring& number, const ZynGePoint3d& position = {30, 40, 0}) {
     EXPECT_EQ(sheet().genPartNoByCurrentStyle(number.c_str(), {}, position), kOk);
     return entitiesOf(drawing().currentSpaceId()).back();
+  }
+  static void cloneInto(ZynDbObjectId owner, const std::vector<ZynDbObjectId>& objects) {
+    ZynArray<ZynDbObjectId> ids;
+    for (const ZynDbObjectId id : objects) ids.append(id);
+    ZynDbIdMapping mapping;
+    ASSERT_EQ(drawing().wblockCloneObjects(ids, owner, mapping), kOk);
   }
 };
 
@@ -135,6 +142,47 @@ TEST_F(PartsList, AnInsertedDrawingShowsItsListFromATableOfItsOwn) {
   EXPECT_EQ(textsShownBy(entitiesOf(block).at(0)), shown);
   EXPECT_EQ(textsShownBy(entitiesOf(block).at(1)), Texts{L"1"});
   EXPECT_EQ(open<ZynDbDataTable>(GetZynDbDataTable(&other)).GetItemCount(), 0U);
+}
+
+TEST_F(PartsList, AListAndABalloonClonedOntoAnotherSheetStayWithTheirOwnRows) {
+  addRows({L"7"});
+  addBalloon(L"7");
+  const Texts shown = textsShownBy(GetZynDbBomTable(nullptr));
+  const std::vector<ZynDbObjectId> originals = entitiesOf(drawing().currentSpaceId());
+  ZynDbDatabase other(/*buildDefaultContents=*/true, /*aside=*/false);
+
+  cloneInto(sheet().objectId(), originals);
+  addRows({L"1"});
+
+  const std::vector<ZynDbObjectId> clones = entitiesOf(other.currentSpaceId());
+  EXPECT_EQ(textsShownBy(clones.at(0)), shown);
+  EXPECT_EQ(textsShownBy(clones.at(1)), Texts{L"7"});
+}
+
+TEST_F(PartsList, AClonedSheetHasItsOwnFrameRowsAndBalloons) {
+  addFrame();
+  addRows({L"7"});
+  addBalloon(L"7");
+  ZynDbDatabase& source = drawing();
+  const ZynDbObjectId original = sheet().objectId();
+  ZynDbDatabase other(/*buildDefaultContents=*/true, /*aside=*/false);
+  open<ZynDbPaperTableRecord>(sheet().objectId(), kOpenForWrite).setName(L"First");
+
+  cloneInto(sheets().objectId(), {original});
+  EXPECT_TRUE(entitiesOf(other.currentSpaceId()).empty());
+  ZynDbObjectId clone;
+  ASSERT_EQ(sheets().getAt(L"Model", clone), kOk);
+  sheets().setCurrentPaperId(clone);
+  saveAndReadBack();
+
+  const List list = listOf(sheet());
+  list->setBomItemAt(0, 0, L"8");
+  ASSERT_EQ(sheet().setBomInfo(list.get()), kOk);
+  const std::vector<ZynDbObjectId> entities = entitiesOf(drawing().currentSpaceId());
+  EXPECT_EQ(GetZynDbFrameBlk(nullptr), entities.at(0));
+  EXPECT_EQ(GetZynDbBomTable(nullptr), entities.at(1));
+  EXPECT_EQ(textsShownBy(entities.at(2)), Texts{L"8"});
+  EXPECT_EQ(columnOf(open<ZynDbDataTable>(GetZynDbDataTable(&source))), Texts{L"7"});
 }
 
 TEST_F(PartsList, ABalloonNeedsARowOfExactlyItsNumberAndTakesTheFirst) {
