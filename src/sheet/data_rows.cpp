@@ -75,12 +75,15 @@ class Reconciliation {
     return row;
   }
 
-  /// A row that is shorter than the list is wide grows for the texts that it has no cell for.
+  /// A row that is shorter than the list is wide grows for the texts that it has no cell for. A table without a style
+  /// has no width, and shows the object none of its cells: it takes every text, and empties no cell.
   void overwrite(const DataRow& row, int key) const {
     const int size = static_cast<int>(fetchValue(row, &IKwDbDataItem::getSize));
-    for (int column = 0; column < std::max(size, columnCount_); ++column) {
+    const bool hasWidth = columnCount_ > 0;
+    const int width = hasWidth ? std::max(size, columnCount_) : static_cast<int>(info_.rows().at(key).size());
+    for (int column = 0; column < width; ++column) {
       const std::wstring text = info_.cell(key, column);
-      if (column >= size && text.empty()) continue;
+      if (text.empty() && (column >= size || !hasWidth)) continue;
       if (column >= size) row->resetSize(column + 1);
       row->setAt(column, Bstr(text).get());
     }

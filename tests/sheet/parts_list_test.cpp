@@ -98,6 +98,13 @@ TEST_F(PartsList, AWriteFindsItsRowsInATableThatHasChangedSinceTheRead) {
   EXPECT_EQ(take(rowAt(table(), 1).GetAt(3)), L"beyond the row's one cell");
 }
 
+TEST_F(PartsList, ATableWithoutAStyleLosesNoText) {
+  addRows({L"1", L"2"});
+  table().SetReltnBomStyle({});
+  addRows({L"3"});
+  EXPECT_EQ(columnOf(table()), (Texts{L"1", L"2", L"3"}));
+}
+
 TEST_F(PartsList, InAnotherSheetAKeyIsAPosition) {
   addRows({L"a", L"b", L"c"});
   const List list = listOf(sheet());
