@@ -10,7 +10,7 @@ using geo::Vec2;
 
 void RatioDimension::fields(Archive& archive) {
   Dimension::fields(archive);
-  archive(start_, end_, base_, ratio_, textAngle_, symbolDirection_, quadrant_, hasLeader_);
+  archive(start_, end_, base_, opening_, ratio_, textAngle_, symbolDirection_, quadrant_, hasLeader_);
 }
 
 HRESULT RatioDimension::create(IKwRefPoint* start, IKwGePoint3d* end, double textAngle, long direction, long quadrant,
@@ -28,6 +28,11 @@ HRESULT RatioDimension::create(IKwRefPoint* start, IKwGePoint3d* end, double tex
   return createWith(end, text, style, prefix, postfix, note);
 }
 
+HRESULT RatioDimension::setQuadrant(long quadrant) {
+  if ((quadrant == kQuadrantFalling) != (quadrant_ == kQuadrantFalling)) change(opening_, -opening_);
+  return change(quadrant_, quadrant);
+}
+
 std::wstring RatioDimension::format(double value, const DimVariables& style) const {
   return L"1:" + formatFactor(value, style);
 }
@@ -37,11 +42,7 @@ Vec2 RatioDimension::along() const {
 }
 
 Vec2 RatioDimension::widening() const {
-  // Seen from an upright base line, a line of the first quadrant falls.
-  const bool isUpright = std::abs(along().y) > std::abs(along().x);
-  const bool rises = (quadrant_ != kQuadrantFalling) != isUpright;
-  const bool isBelow = cross(along(), (start_ - base_).xy()) < -geo::kEqualPoint;
-  const bool widensOnwards = rises != isBelow;
+  const bool widensOnwards = dot(opening_, along()) > -geo::kEqualPoint;
   return widensOnwards == (symbolDirection_ == 0) ? along() : -along();
 }
 
@@ -66,12 +67,10 @@ void RatioDimension::trace(Strokes& strokes, Label label) const {
   strokes.text(label, middle + along() * (signLength / 2 + margin + size.x / 2) + up * (look.gap + size.y / 2));
 }
 
-bool RatioDimension::transform(const Transform& map) {
-  const Vec2 wanted = map.plane.vector(widening());
-  if (!Dimension::transform(map)) return false;
-  textAngle_ = readableAngle(unit(map.plane.vector(along())));
-  if (dot(widening(), wanted) < 0) quadrant_ = quadrant_ == kQuadrantFalling ? kQuadrantRising : kQuadrantFalling;
-  return true;
+void RatioDimension::followPoints(const geo::Affine& map) {
+  Dimension::followPoints(map);
+  textAngle_ = readableAngle(unit(map.vector(along())));
+  opening_ = unit(map.vector(opening_));
 }
 
 }  // namespace zynhost

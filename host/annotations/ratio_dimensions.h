@@ -15,7 +15,6 @@ namespace zynhost {
 class RatioDimension : public ImplementsShared<Dimension, IKwDbRatioDimension> {
  public:
   void fields(Archive& archive) override;
-  bool transform(const Transform& map) override;
 
   HRESULT startPoint(IKwRefPoint** out) override { return answer(start_, out); }
   HRESULT setStartPoint(IKwRefPoint* point) override { return change(start_, valueOf(point)); }
@@ -26,11 +25,12 @@ class RatioDimension : public ImplementsShared<Dimension, IKwDbRatioDimension> {
   HRESULT symbolDir(long* out) override { return answer(symbolDirection_, out); }
   HRESULT setSymbolDir(long direction) override { return change(symbolDirection_, direction); }
   HRESULT quadrant(long* out) override { return answer(quadrant_, out); }
-  HRESULT setQuadrant(long quadrant) override { return change(quadrant_, quadrant); }
+  HRESULT setQuadrant(long quadrant) override;
   HRESULT leaderLine(VARIANT_BOOL* out) override { return answer(hasLeader_, out); }
   HRESULT setLeaderLine(VARIANT_BOOL on) override { return change(hasLeader_, on); }
   HRESULT txtAng(double* out) override { return answer(textAngle_, out); }
   HRESULT setTxtAng(double angle) override { return change(textAngle_, angle); }
+  HRESULT setOpeningAngle(double angle) override { return change(opening_, geo::direction(angle)); }
   HRESULT create(IKwRefPoint* start, IKwGePoint3d* end, double textAngle, long direction, long quadrant,
                  VARIANT_BOOL hasLeader, double ratio, const wchar_t* text, IKwDbDimStyleTableRecord* style,
                  IKwRefPoint* base, const wchar_t* prefix, const wchar_t* postfix, const wchar_t* note) override;
@@ -40,6 +40,7 @@ class RatioDimension : public ImplementsShared<Dimension, IKwDbRatioDimension> {
   std::wstring format(double value, const DimVariables& style) const override;
   void trace(Strokes& strokes, Label label) const override;
   std::vector<geo::Vec3*> definingPoints() override { return {&start_, &end_, &base_}; }
+  void followPoints(const geo::Affine& map) override;
 
   /// The corners of the sign, which is as tall as `up`. It points at `tip` from the side of `back`, both on the line.
   virtual std::vector<geo::Vec2> sign(geo::Vec2 tip, geo::Vec2 back, geo::Vec2 up, double gap) const = 0;
@@ -53,6 +54,7 @@ class RatioDimension : public ImplementsShared<Dimension, IKwDbRatioDimension> {
   geo::Vec3 start_;
   geo::Vec3 end_;
   geo::Vec3 base_;
+  geo::Vec2 opening_{1, 0};
   double ratio_ = 0;
   double textAngle_ = 0;
   std::int64_t symbolDirection_ = 0;

@@ -21,11 +21,11 @@ class ZYN_API ZynDbRatioDimension : public ZynDbDimension {
   ZynGePoint3d baseLinePoint() const;
   Plenk::ErrorStatus setBaseLinePoint(const ZynGePoint3d& point);
 
-  /// 1 for a measured line that points into the first or third quarter of the circle, else 2.
+  /// 1 for a measured line that was given pointing into the first or third quarter of the circle, else 2. Changing it
+  /// to or from 2 turns the sign round.
   long quadrant() const;
   Plenk::ErrorStatus setQuadrant(long quadrant);
-  /// At 0 the sign points to where the two lines meet, as far as the quadrant and the start point's side of the base
-  /// line tell; on a slanting base line they may not. Any other number turns the sign round.
+  /// At 0 the sign points to where the two lines meet. Any other number turns it round.
   long symbolDir() const;
   Plenk::ErrorStatus setSymbolDir(long direction);
   /// Without its leader only the sign and the text are drawn. True for an unbound wrapper.

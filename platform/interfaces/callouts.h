@@ -96,6 +96,8 @@ struct IKwDbRatioDimension : virtual IKwDbDimension {
                          const wchar_t* note) = 0;
   virtual HRESULT txtAng(double* out) = 0;
   virtual HRESULT setTxtAng(double angle) = 0;
+  /// The direction along the base line in which the two lines draw apart, which the quadrant alone does not tell.
+  virtual HRESULT setOpeningAngle(double angle) = 0;
 };
 
 struct IKwDbDimPitch : virtual IKwDbRatioDimension {

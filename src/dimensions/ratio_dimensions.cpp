@@ -23,8 +23,14 @@ struct Line {
 /// On how many sides of the base line the rise counts.
 enum Sides { kOneSide = 1, kBothSides = 2 };
 
+struct Incline {
+  double runOverRise;
+  /// Whether the measured line draws away from the base line in that line's own direction.
+  bool opensForwards;
+};
+
 /// None for lines that are parallel.
-std::optional<double> runOverRise(const Line& base, const Line& measured) {
+std::optional<Incline> inclineOf(const Line& base, const Line& measured) {
   const auto calculator = createGeCalculator();
   const auto start = makePointObject(measured.start);
   const auto end = makePointObject(measured.end);
@@ -38,7 +44,9 @@ std::optional<double> runOverRise(const Line& base, const Line& measured) {
   const double leastRise =
       fetchValue(fetch(createMathContext(), &IKwMathContext::tolerance), &IKwGeTolerance::secondTolerance);
   if (!(std::abs(step.y) >= leastRise)) return std::nullopt;
-  return std::abs(step.x / step.y);
+  const bool rises = step.x * step.y >= 0;
+  const bool isToTheLeft = pointOf(start).y + pointOf(end).y >= 0;
+  return Incline{std::abs(step.x / step.y), rises == isToTheLeft};
 }
 
 Quadrant quadrantOf(const Line& line) {
@@ -49,15 +57,16 @@ Quadrant quadrantOf(const Line& line) {
 
 void create(const Access<Ratio>& dimension, Sides sides, const Line& base, const Line& measured,
             const ZynGePoint3d& baseLinePoint, const Line& leader, ZynDbObjectId dimStyle) {
-  const std::optional<double> slope = runOverRise(base, measured);
+  const std::optional<Incline> incline = inclineOf(base, measured);
   const auto style = resolveDimStyle(dimStyle);
-  if (!dimension || !slope || !style) return;
-  const double ratio = *slope / static_cast<double>(sides);
+  if (!dimension || !incline || !style) return;
+  const double ratio = incline->runOverRise / static_cast<double>(sides);
   Bstr number;
   style->formatFactor(ratio, number.put());
   dimension->create(makeRefPoint(leader.start).get(), makePointObject(leader.end).get(),
                     dimTextAngle(*style, base.start, base.end), 0, quadrantOf(measured), VARIANT_TRUE, ratio,
                     (L"1:" + number.str()).c_str(), style.get(), makeRefPoint(baseLinePoint).get(), L"", L"", L"");
+  dimension->setOpeningAngle(lineAngle(base.start, base.end) + (incline->opensForwards ? 0 : std::numbers::pi));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 #include <zyndb/callouts.h>
 #include <zyndb/plain_entities.h>
@@ -128,26 +128,40 @@ TEST_F(CalloutTest, ARatioIsNeitherScaledNorRoundedAsALengthWouldBe) {
   EXPECT_EQ(takeArray(taper.dimensionText()), L"1:2,5");
 }
 
-TEST_F(CalloutTest, ATapersSignPointsToTheApexFromEitherFlankAndInAMirror) {
-  // The sign's two flanks are the only lines that slant.
-  const auto pointsLeft = [](const ZynDbEntity& taper) {
-    for (const auto& line : piecesOf<ZynDbLine>(taper)) {
-      const ZynGePoint3d from = line->startPoint();
-      const ZynGePoint3d to = line->endPoint();
-      if (std::abs(from.x - to.x) < 1e-6 || std::abs(from.y - to.y) < 1e-6) continue;
-      return (std::abs(std::abs(from.y) - 20) < 1e-6) == (from.x < to.x);
+/// The sign of a taper is a triangle with two long sides, which meet in its tip.
+ZynGeVector3d pointingOf(const ZynDbEntity& taper) {
+  const auto sides = piecesOf<ZynDbLine>(taper);
+  const auto base = std::ranges::min_element(
+      sides, {}, [](const auto& side) { return side->startPoint().distanceTo(side->endPoint()); });
+  ZynGeVector3d toCenter;
+  for (const auto& side : sides) toCenter += side->startPoint() - (*base)->startPoint();
+  for (const auto& side : sides) toCenter += side->endPoint() - (*base)->endPoint();
+  return toCenter.normal();
+}
+
+TEST_F(CalloutTest, ATapersSignPointsToTheApexOnAnyBaseLineFromEitherFlankAndInAMirror) {
+  for (const double angle : {0.0, 0.5, 1.2, pi / 2, 2.5, 4.0}) {
+    for (const double side : {1.0, -1.0}) {
+      SCOPED_TRACE(testing::Message() << angle << ' ' << side);
+      const auto turned = [&](double x, double y) { return ZynGeMatrix3d::rotation(angle, {}) * at(x, y * side); };
+      const ZynGePoint3d apex;
+      ZynDbDimTaper taper(turned(-side, 0), turned(side, 0), turned(50, 5), turned(10, 1), turned(9, 0), turned(20, 2),
+                          turned(20, 20));
+      const auto pointsAlong = [&](const ZynGeVector3d& way) { return pointingOf(taper).dot(way) > 0.99; };
+      const ZynGeVector3d toApex = apex - turned(1, 0);
+      taper.setLeaderLine(false);
+      EXPECT_TRUE(pointsAlong(toApex));
+      taper.setStartPoint(turned(20, -2));
+      EXPECT_TRUE(pointsAlong(toApex));
+
+      taper.transformBy(scalingBy(-1, 1));
+      const ZynGeVector3d mirrored(-toApex.x, toApex.y, 0);
+      EXPECT_TRUE(pointsAlong(mirrored));
+      taper.setSymbolDir(1);
+      EXPECT_TRUE(pointsAlong(-mirrored));
+      taper.setQuadrant(3 - taper.quadrant());
+      EXPECT_TRUE(pointsAlong(mirrored));
     }
-    throw std::logic_error("no sign");
-  };
-  for (const double side : {1.0, -1.0}) {
-    ZynDbDimTaper taper({}, at(100, 0), {}, at(50, 5 * side), at(9, 0), at(20, 2 * side), at(20, 20 * side));
-    EXPECT_TRUE(pointsLeft(taper));
-    taper.transformBy(scalingBy(-1, 1));
-    EXPECT_FALSE(pointsLeft(taper));
-    taper.transformBy(ZynGeMatrix3d::rotation(pi, {}));
-    EXPECT_TRUE(pointsLeft(taper));
-    taper.setSymbolDir(1);
-    EXPECT_FALSE(pointsLeft(taper));
   }
 }
 
