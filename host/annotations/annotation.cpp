@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "host/geometry/angles.h"
+#include "host/objects/database.h"
+#include "host/sheet/sheet.h"
 
 namespace zynhost {
 namespace {
@@ -14,11 +16,19 @@ bool isScale(double scale) { return std::isfinite(scale) && scale > 0; }
 void Annotation::fields(Archive& archive) {
   Entity::fields(archive);
   archive(paperScale_);
-  archive.require(isScale(paperScale_));
+  archive.require(isScale(paperScale()));
 }
 
 HRESULT Annotation::changePaperScale(double scale) {
   return isScale(scale) ? change(paperScale_, scale) : E_INVALIDARG;
+}
+
+void Annotation::enteredDrawing() {
+  Entity::enteredDrawing();
+  if (paperScale_) return;
+  const Sheet* sheet = Sheet::showing(*this, *drawing());
+  const bool followsSheet = sheet && sheet->paperInfo() && sheet->paperInfo()->updatesByScale();
+  paperScale_ = followsSheet && isScale(sheet->scale()) ? sheet->scale() : 1;
 }
 
 bool Annotation::transform(const Transform& map) {

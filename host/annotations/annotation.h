@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/entities/entity.h"
@@ -12,8 +13,8 @@ class Annotation : public Entity {
  public:
   void fields(Archive& archive) override;
 
-  /// Drawing units to a millimetre of paper.
-  double paperScale() const { return paperScale_; }
+  /// Drawing units to a millimetre of paper. One that has been given none takes that of the sheet that it enters.
+  double paperScale() const { return paperScale_.value_or(1); }
   /// `E_INVALIDARG` for anything but a positive, finite number.
   HRESULT changePaperScale(double scale);
 
@@ -27,8 +28,10 @@ class Annotation : public Entity {
   /// Brings the fields that hold angles and lengths into line, once the points have been moved.
   virtual void followPoints(const geo::Affine& /*map*/) {}
 
+  void enteredDrawing() override;
+
  private:
-  double paperScale_ = 1;
+  std::optional<double> paperScale_;
 };
 
 /// The angle, in [0, 2π), of the direction to which the map takes the one given.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/annotations/dimension_text.h"
+#include "host/objects/database.h"
 #include "host/tables/number_format.h"
 
 namespace zynhost {
@@ -12,7 +13,7 @@ void Dimension::fields(Archive& archive) {
   Annotation::fields(archive);
   archive(position_, textPosition_, textRotation_, textIsTied_);
   archive(userText_, leaderText_, prefix_, postfix_, note_, tolerance_);
-  archive(style_, ownVariables_, overrides_);
+  archive(style_, awaitsStyle_, ownVariables_, overrides_);
 }
 
 HRESULT Dimension::createWith(IKwGePoint3d* position, const wchar_t* text, IKwDbDimStyleTableRecord* style,
@@ -38,8 +39,14 @@ DimVariables Dimension::variables() const {
 }
 
 HRESULT Dimension::setDimensionStyle(IKwDbDimStyleTableRecord* style) {
+  change(awaitsStyle_, false);
   const HRESULT result = relink(style_, style);
   return succeeded(result) ? change(ownVariables_, std::nullopt) : result;
+}
+
+void Dimension::enteredDrawing() {
+  Annotation::enteredDrawing();
+  if (std::exchange(awaitsStyle_, false)) style_ = {drawing()->current<DimStyle>(TableId::kDimStyles)};
 }
 
 HRESULT Dimension::effectiveDimStyle(IKwDbDimStyleTableRecord** out) {

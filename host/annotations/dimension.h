@@ -58,7 +58,7 @@ class Dimension : public ImplementsShared<Annotation, IKwDbDimension> {
   HRESULT replaceDimStyleData(IKwDbDimStyleTableRecord*, IKwDbDimStyleTableRecord* source) override;
   HRESULT setPaperScale(double scale) override { return changePaperScale(scale); }
 
-  HRESULT completeConstruction() override { return updateGraphics(); }
+  HRESULT completeConstruction() override { return change(awaitsStyle_, false); }
   HRESULT keepGraphicsBlock(IKwDbObject* block) override;
 
  protected:
@@ -87,6 +87,7 @@ class Dimension : public ImplementsShared<Annotation, IKwDbDimension> {
   std::vector<geo::Vec3*> points() final;
   /// An override begins by calling this.
   void followPoints(const geo::Affine& map) override;
+  void enteredDrawing() override;
 
  private:
   /// The text, followed by the tolerance and the postfix.
@@ -109,6 +110,8 @@ class Dimension : public ImplementsShared<Annotation, IKwDbDimension> {
   std::wstring note_;
   std::optional<Tolerance> tolerance_;
   Link<DimStyle> style_;
+  /// One that was made empty takes the drawing's current style when it enters, unless it has been told otherwise.
+  bool awaitsStyle_ = true;
   /// Those of another record, which stand in for the style's until the dimension gets a style anew.
   std::optional<DimVariables> ownVariables_;
   DimOverrides overrides_;

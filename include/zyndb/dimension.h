@@ -16,6 +16,9 @@ class ZynDbDimStyleTableRecord;
 /// null id stands for the working drawing's current one. They report nothing. A `setPaperScale` multiplies the style's
 /// sizes, needs no open state and always answers `kOk`; a scale that is not a positive number changes nothing.
 ///
+/// A dimension that has no paper scale yet takes that of the sheet to which it is added, where annotations follow it.
+/// One that was made empty, and has not been given a style, likewise takes the drawing's current one.
+///
 /// Every text that a dimension hands out is a copy, which the caller frees with `delete[]`. A transformation moves the
 /// points and leaves the sizes of text and arrows; one that would distort the dimension is refused.
 class ZYN_API ZynDbDimension : public ZynDbEntity {

@@ -83,6 +83,7 @@ class ZYN_API ZynDbDimRough : public ZynDbEntity {
   /// The bundled host takes a dimension style too. Any other id leaves the symbol without a style.
   ZynDbObjectId style() const;
   Plenk::ErrorStatus setStyle(ZynDbObjectId style);
-  /// Drawing units to a millimetre of paper. Makes no open-state check, and always answers `kOk`.
+  /// Drawing units to a millimetre of paper; until it is set, those of the sheet to which the symbol is added. Makes no
+  /// open-state check, and always answers `kOk`.
   Plenk::ErrorStatus setPaperScale(double scale);
 };

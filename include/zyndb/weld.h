@@ -67,6 +67,7 @@ class ZYN_API ZynDbDimWeld : public ZynDbEntity {
   /// An id that names no style of this kind leaves the symbol without one.
   ZynDbObjectId style() const;
   Plenk::ErrorStatus setStyle(ZynDbObjectId style);
-  /// Drawing units to a millimetre of paper. Makes no open-state check, and always answers `kOk`.
+  /// Drawing units to a millimetre of paper; until it is set, those of the sheet to which the symbol is added. Makes no
+  /// open-state check, and always answers `kOk`.
   Plenk::ErrorStatus setPaperScale(double scale);
 };

@@ -48,7 +48,6 @@ ZynDbDimension* newLeader() { return new ZynDbDimLeader(at(1, 2), {at(9, 9), at(
 
 ZynDbDimension* newRunningCoordinate() {
   auto* running = new ZynDbDimOriAlign;
-  running->setDimensionStyle(zyndbHostApplicationServices()->workingDatabase()->dimstyle());
   running->setUcsOrign(at(1, 2));
   running->setUcsAngle(pi / 2);
   running->setDirection(1);

@@ -8,6 +8,8 @@
 #include <zyndb/dim_tolerance.h>
 #include <zyndb/host_services.h>
 #include <zyndb/linear_dimension.h>
+#include <zyndb/paper_table.h>
+#include <zyndb/paper_table_record.h>
 #include <zyndb/text_style_table.h>
 #include <zyndb/transactions.h>
 
@@ -196,6 +198,28 @@ TEST_F(DimensionTest, AllThatADimensionHasSurvivesAnAbortACopyAndAFile) {
   ASSERT_EQ(drawing().ZynCopy({sameHandle(id)}, copy), kOk);
   zyndbHostApplicationServices()->setWorkingDatabase(copy);
   check(entitiesOf(copy->currentSpaceId()).at(0));
+}
+
+TEST_F(DimensionTest, OneThatIsAddedTakesTheSheetsScaleAndTheCurrentStyleUnlessItHasBeenToldOtherwise) {
+  ZynDbPaperTable* sheets = nullptr;
+  ASSERT_EQ(drawing().getPaperTable(sheets, kOpenForWrite), kOk);
+  ZynDbPaperTableRecord& sheet = *sheets->CurrentPaper();
+  sheet.setPaperScale(2);
+  const auto textHeight = [](ZynDbObjectId id) { return piecesOf<ZynDbText>(open(id)).at(0)->height(); };
+
+  const ZynDbObjectId empty = append(new ZynDbAlignedDimension);
+  EXPECT_EQ(textHeight(empty), 7);
+  EXPECT_EQ(open<ZynDbDimension>(empty).dimensionStyle(), drawing().dimstyle());
+
+  auto* told = new ZynDbRotatedDimension;
+  told->setPaperScale(1);
+  told->setDimensionStyle({});
+  EXPECT_EQ(textHeight(append(told)), 3.5);
+  EXPECT_TRUE(open<ZynDbDimension>(told->objectId()).dimensionStyle().isNull());
+
+  EXPECT_EQ(textHeight(append(new ZynDbAlignedDimension, addBlock(L"Detail"))), 3.5);
+  sheet.setIsUpdateDimAndTxtByScale(0);
+  EXPECT_EQ(textHeight(append(new ZynDbAlignedDimension)), 3.5);
 }
 
 }  // namespace
