@@ -40,6 +40,7 @@ DimVariables Dimension::variables() const {
 
 HRESULT Dimension::setDimensionStyle(IKwDbDimStyleTableRecord* style) {
   change(awaitsStyle_, false);
+  if (query<IKwDbRoughStyleTableRecord>(style)) style = nullptr;
   const HRESULT result = relink(style_, style);
   return succeeded(result) ? change(ownVariables_, std::nullopt) : result;
 }

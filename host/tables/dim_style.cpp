@@ -45,6 +45,11 @@ TableId DimStyle::homeTable() const {
   return kindAt(kind()).name == kRoughStyleKind ? TableId::kRoughStyles : TableId::kDimStyles;
 }
 
+HRESULT DimStyle::QueryInterface(const GUID& iid, void** out) {
+  const bool isWithheld = iid == IKwDbRoughStyleTableRecord::kIid && homeTable() != TableId::kRoughStyles;
+  return isWithheld ? Style::QueryInterface(iid, out) : Implements::QueryInterface(iid, out);
+}
+
 SymbolLook DimStyle::look() const {
   return {variables_.dimtxsty.get(), variables_.dimtxt, variables_.dimasz, variables_.dimgap};
 }

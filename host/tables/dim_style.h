@@ -24,6 +24,9 @@ class DimStyle final : public Implements<Style, IKwDbDimStyleTableRecord, IKwDbR
   SymbolLook look() const override;
   const DimVariables& variables() const { return variables_; }
 
+  /// A roughness style answers both interfaces, since it is named as a dimension style is.
+  HRESULT QueryInterface(const GUID& iid, void** out) override;
+
 #define ZYN_READ_OPERATION(getter, setter, Form, id) HRESULT getter(zyn::dim_form::Form* out) override;
 #define ZYN_WRITE_OPERATION(getter, setter, Form, id) HRESULT setter(zyn::dim_form::Form value) override;
   ZYN_DIM_VARIABLES(ZYN_READ_OPERATION)

@@ -80,7 +80,8 @@ class ZYN_API ZynDbDimRough : public ZynDbEntity {
   unsigned char hideFlag() const;
   Plenk::ErrorStatus setHideFlag(unsigned char flag);
 
-  /// The bundled host takes a dimension style too. Any other id leaves the symbol without a style.
+  /// An id that names no style of this kind leaves the symbol without one. The bundled host sizes the tick by
+  /// the style's `dimtxt` and `dimscale`, which a `ZynDbDimStyleTableRecord` on the style's implementation sets.
   ZynDbObjectId style() const;
   Plenk::ErrorStatus setStyle(ZynDbObjectId style);
   /// Drawing units to a millimetre of paper; until it is set, those of the sheet to which the symbol is added. Makes no

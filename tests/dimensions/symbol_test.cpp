@@ -13,10 +13,12 @@
 #include <zyndb/datum.h>
 #include <zyndb/geometric_tolerance.h>
 #include <zyndb/id_mapping.h>
+#include <zyndb/linear_dimension.h>
 #include <zyndb/paper_table.h>
 #include <zyndb/paper_table_record.h>
 #include <zyndb/roughness.h>
 #include <zyndb/section_cut.h>
+#include <zyndb/symbol_style_tables.h>
 #include <zyndb/transactions.h>
 #include <zyndb/weld.h>
 
@@ -140,6 +142,17 @@ ZynDbDimCuts* newCut() {
 /// A new drawing's styles have texts of 3.5, so that a tick's legs are 5 and 10.5 high, and a frame is 7 high.
 class SymbolTest : public DimensionTest {
  protected:
+  template <class Edit>
+  static ZynDbObjectId addRoughStyle(const wchar_t* name, Edit edit) {
+    auto* style = new ZynDbRoughStyleTableRecord;
+    style->setName(name);
+    ZynDbDimStyleTableRecord variables(style->implementation());
+    edit(variables);
+    ZynDbRoughStyleTable* table = nullptr;
+    EXPECT_EQ(drawing().getRoughStyleTable(table, kOpenForWrite), kOk);
+    return addRecord<ZynDbRoughStyleTable>(table->objectId(), style);
+  }
+
   static std::vector<ZynDbObjectId> appendAll() {
     return {append(newRoughness()), append(newWeld()), append(newFrame()), append(newDatum()), append(newCut())};
   }
@@ -278,6 +291,15 @@ TEST_F(SymbolTest, AConstructorWithoutAStyleSetsNothingAndAnUnfitIdClearsTheStyl
   EXPECT_THAT(textsShownBy(datum), ElementsAre(L"A"));
 }
 
+TEST_F(SymbolTest, ARoughnessStyleAndADimensionStyleDoNotStandInForEachOther) {
+  ZynDbDimRough rough(Point(), kAnyProcess, L"Ra 1");
+  ZynDbAlignedDimension dimension({}, at(9, 0), {}, nullptr, rough.style());
+  EXPECT_TRUE(dimension.dimensionStyle().isNull());
+  EXPECT_EQ(rough.style(), drawing().getCurrentRoughStyleId());
+  rough.setStyle(drawing().dimstyle());
+  EXPECT_TRUE(rough.style().isNull());
+}
+
 TEST_F(SymbolTest, NonsenseInTheFieldsLeavesThePictureReadable) {
   constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
   const Point at(1, 2, 0);
@@ -296,9 +318,9 @@ TEST_F(SymbolTest, NonsenseInTheFieldsLeavesThePictureReadable) {
 }
 
 TEST_F(SymbolTest, TheShoulderOfARoughnessIsAsLongAsTheTickAndItsWidestSideText) {
-  const ZynDbObjectId doubled = addStyle(L"Doubled", [](auto& style) { style.setDimscale(2); });
-  const ZynDbObjectId shortLegOf3p5 = addStyle(L"Short", [](auto& style) { style.setDimtxt(2.45); });
-  const ZynDbObjectId longLegOf7 = addStyle(L"Long", [](auto& style) { style.setDimtxt(7.0 / 3); });
+  const ZynDbObjectId doubled = addRoughStyle(L"Doubled", [](auto& style) { style.setDimscale(2); });
+  const ZynDbObjectId shortLegOf3p5 = addRoughStyle(L"Short", [](auto& style) { style.setDimtxt(2.45); });
+  const ZynDbObjectId longLegOf7 = addRoughStyle(L"Long", [](auto& style) { style.setDimtxt(7.0 / 3); });
   constexpr double kShort = 5 / sqrt3;
   constexpr double kLong = 10.5 / sqrt3;
   constexpr double kDigit = 0.75 * 3.5;
@@ -333,7 +355,7 @@ TEST_F(SymbolTest, TheShoulderOfARoughnessIsAsLongAsTheTickAndItsWidestSideText)
 }
 
 TEST_F(SymbolTest, ARoughnessTickGrowsWithBothScalesAndKeepsToItsSideOfTheSurface) {
-  const ZynDbObjectId doubled = addStyle(L"Doubled", [](auto& style) { style.setDimscale(2); });
+  const ZynDbObjectId doubled = addRoughStyle(L"Doubled", [](auto& style) { style.setDimscale(2); });
   ZynDbDimRough rough(Point(10, 0, 0), kRemovalRequired, nullptr, doubled);
   rough.setPaperScale(3);
   EXPECT_TRUE(hasExtents(rough, {10 - 30 / sqrt3, 0, 0}, {10 + 63 / sqrt3, 63, 0}));
