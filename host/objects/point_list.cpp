@@ -1,7 +1,5 @@
 #include "host/objects/point_list.h"
 
-#include <utility>
-
 #include "host/objects/values.h"
 
 namespace zynhost {
@@ -12,10 +10,6 @@ PointList::PointList(const std::vector<geo::Vec3>& points) {
 
 HRESULT PointList::append(IKwGePoint3d* point, int) {
   return point ? add(makeComponent<PointValue>(valueOf(point)).get()) : E_POINTER;
-}
-
-HRESULT PointList::positionAt(int index, KwPosition* out) {
-  return index >= 0 && std::cmp_less(index, items_.size()) ? answer(index + 1, out) : E_INVALIDARG;
 }
 
 HRESULT answer(const std::vector<geo::Vec3>& points, IKwGePointList** out) {

@@ -14,9 +14,6 @@ class PointList final : public List<IKwGePointList> {
   explicit PointList(const std::vector<geo::Vec3>& points = {});
 
   HRESULT append(IKwGePoint3d* point, int) override;
-  HRESULT count(int* out) override { return answer(static_cast<int>(items_.size()), out); }
-  HRESULT positionAt(int index, KwPosition* out) override;
-  HRESULT pointAt(KwPosition position, IKwGePoint3d** out) override { return getNext(&position, out); }
   HRESULT listObject(IUnknown** out) override { return handOut(this, out); }
 };
 

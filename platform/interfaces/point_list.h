@@ -8,10 +8,6 @@ struct IKwGePointList : IKwListOf<IKwGePoint3d> {
   static constexpr GUID kIid = "C750BDBE-1906-4ED8-8AF3-B6689C0944E1"_guid;
 
   virtual HRESULT append(IKwGePoint3d* point, int reserved) = 0;
-  virtual HRESULT count(int* out) = 0;
-  /// Both fail beyond the list's ends.
-  virtual HRESULT positionAt(int index, KwPosition* out) = 0;
-  virtual HRESULT pointAt(KwPosition position, IKwGePoint3d** out) = 0;
   /// The list as a plain object, which answers this interface.
   virtual HRESULT listObject(IUnknown** out) = 0;
 };

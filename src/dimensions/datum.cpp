@@ -7,7 +7,6 @@
 
 namespace {
 
-using Plenk::ErrorStatus;
 using Datum = IKwDbDimDatum;
 
 short overriddenOrStyles(const ZynDbDimDatum& symbol, DatumOverride id, auto styleGetter) {
@@ -17,7 +16,7 @@ short overriddenOrStyles(const ZynDbDimDatum& symbol, DatumOverride id, auto sty
   return fetchValue(datum.object(&Datum::getStyle), styleGetter);
 }
 
-ErrorStatus setOverride(const ZynDbDimDatum& symbol, DatumOverride id, short value) {
+Plenk::ErrorStatus setOverride(const ZynDbDimDatum& symbol, DatumOverride id, short value) {
   unchecked<Datum>(symbol).call(&Datum::setOverride, id, Variant::ofInt16(value).get());
   return Plenk::kOk;
 }
@@ -56,7 +55,7 @@ short ZynDbDimDatum::symbolFrmStyle() const {
   return overriddenOrStyles(*this, DatumOverride::kFrameStyle, &Datum::Style::getSymbolFrmStyle);
 }
 
-ErrorStatus ZynDbDimDatum::setSymbolFrmStyle(short frame) {
+Plenk::ErrorStatus ZynDbDimDatum::setSymbolFrmStyle(short frame) {
   return setOverride(*this, DatumOverride::kFrameStyle, frame);
 }
 
@@ -64,13 +63,15 @@ short ZynDbDimDatum::symbolStaStyle() const {
   return overriddenOrStyles(*this, DatumOverride::kFootStyle, &Datum::Style::getSymbolStaStyle);
 }
 
-ErrorStatus ZynDbDimDatum::setSymbolStaStyle(short foot) { return setOverride(*this, DatumOverride::kFootStyle, foot); }
+Plenk::ErrorStatus ZynDbDimDatum::setSymbolStaStyle(short foot) {
+  return setOverride(*this, DatumOverride::kFootStyle, foot);
+}
 
 wchar_t* ZynDbDimDatum::datumName() const {
   return newTextUnlessEmpty(reading<Datum>(*this).text(&Datum::getDatumName).view());
 }
 
-ErrorStatus ZynDbDimDatum::setDatumName(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimDatum::setDatumName(const wchar_t* text) {
   return writing<Datum>(*this).setText(&Datum::setDatumName, text);
 }
 
@@ -78,7 +79,7 @@ wchar_t* ZynDbDimDatum::upCaption() const {
   return newTextUnlessEmpty(reading<Datum>(*this).text(&Datum::getUpCaption).view());
 }
 
-ErrorStatus ZynDbDimDatum::setUpCaption(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimDatum::setUpCaption(const wchar_t* text) {
   return writing<Datum>(*this).setText(&Datum::setUpCaption, text);
 }
 
@@ -86,31 +87,31 @@ wchar_t* ZynDbDimDatum::downCaption() const {
   return newTextUnlessEmpty(reading<Datum>(*this).text(&Datum::getDownCaption).view());
 }
 
-ErrorStatus ZynDbDimDatum::setDownCaption(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimDatum::setDownCaption(const wchar_t* text) {
   return writing<Datum>(*this).setText(&Datum::setDownCaption, text);
 }
 
 ZynGePoint3d ZynDbDimDatum::basePoint() const { return reading<Datum>(*this).point(&Datum::getBasePoint); }
 
-ErrorStatus ZynDbDimDatum::setBasePoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimDatum::setBasePoint(const ZynGePoint3d& point) {
   return writing<Datum>(*this).setPoint(&Datum::setBasePoint, point);
 }
 
 ZynGePoint3d ZynDbDimDatum::locPoint() const { return reading<Datum>(*this).point(&Datum::getLocPoint); }
 
-ErrorStatus ZynDbDimDatum::setLocPoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimDatum::setLocPoint(const ZynGePoint3d& point) {
   return writing<Datum>(*this).setPoint(&Datum::setLocPoint, point);
 }
 
 double ZynDbDimDatum::symbolAngle() const { return reading<Datum>(*this).value(&Datum::getSymbolAngle); }
 
-ErrorStatus ZynDbDimDatum::setSymbolAngle(double angle) {
+Plenk::ErrorStatus ZynDbDimDatum::setSymbolAngle(double angle) {
   return writing<Datum>(*this).call(&Datum::setSymbolAngle, angle);
 }
 
 ZynGePoint3d ZynDbDimDatum::startPoint() const { return reading<Datum>(*this).point(&Datum::getStartPoint); }
 
-ErrorStatus ZynDbDimDatum::setStartPoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimDatum::setStartPoint(const ZynGePoint3d& point) {
   return writing<Datum>(*this).setPoint(&Datum::setStartPoint, point);
 }
 
@@ -118,36 +119,40 @@ ZynArray<ZynGePoint3d> ZynDbDimDatum::leaderPoints() const {
   return readPointCollection(reading<Datum>(*this).object(&Datum::getLeaderPoints));
 }
 
-ErrorStatus ZynDbDimDatum::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
+Plenk::ErrorStatus ZynDbDimDatum::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
   return writing<Datum>(*this).setObject(&Datum::setLeaderPoints, makePointCollection(points));
 }
 
 bool ZynDbDimDatum::leaderLine() const { return reading<Datum>(*this).flag(&Datum::getLeaderLine, true); }
 
-ErrorStatus ZynDbDimDatum::setLeaderLine(bool on) { return writing<Datum>(*this).setFlag(&Datum::setLeaderLine, on); }
+Plenk::ErrorStatus ZynDbDimDatum::setLeaderLine(bool on) {
+  return writing<Datum>(*this).setFlag(&Datum::setLeaderLine, on);
+}
 
 short ZynDbDimDatum::leaderStartMode() const { return reading<Datum>(*this).value(&Datum::getLeaderStartMode); }
 
-ErrorStatus ZynDbDimDatum::setLeaderStartMode(short mode) {
+Plenk::ErrorStatus ZynDbDimDatum::setLeaderStartMode(short mode) {
   return writing<Datum>(*this).call(&Datum::setLeaderStartMode, mode);
 }
 
 unsigned char ZynDbDimDatum::hideFlag() const { return reading<Datum>(*this).value(&Datum::getHideFlag); }
 
-ErrorStatus ZynDbDimDatum::setHideFlag(unsigned char flag) {
+Plenk::ErrorStatus ZynDbDimDatum::setHideFlag(unsigned char flag) {
   return writing<Datum>(*this).call(&Datum::setHideFlag, flag);
 }
 
 int ZynDbDimDatum::datumAim() const { return reading<Datum>(*this).value(&Datum::getDatumAim); }
 
-ErrorStatus ZynDbDimDatum::setDatumAim(int aim) { return writing<Datum>(*this).call(&Datum::setDatumAim, aim); }
+Plenk::ErrorStatus ZynDbDimDatum::setDatumAim(int aim) { return writing<Datum>(*this).call(&Datum::setDatumAim, aim); }
 
 int ZynDbDimDatum::datumMode() const { return reading<Datum>(*this).value(&Datum::getDatumMode); }
 
-ErrorStatus ZynDbDimDatum::setDatumMode(int mode) { return writing<Datum>(*this).call(&Datum::setDatumMode, mode); }
+Plenk::ErrorStatus ZynDbDimDatum::setDatumMode(int mode) {
+  return writing<Datum>(*this).call(&Datum::setDatumMode, mode);
+}
 
 ZynDbObjectId ZynDbDimDatum::style() const { return reading<Datum>(*this).id(&Datum::getStyle); }
 
-ErrorStatus ZynDbDimDatum::setStyle(ZynDbObjectId style) { return setStyleOf<Datum>(*this, style); }
+Plenk::ErrorStatus ZynDbDimDatum::setStyle(ZynDbObjectId style) { return setStyleOf<Datum>(*this, style); }
 
-ErrorStatus ZynDbDimDatum::setPaperScale(double scale) { return setPaperScaleOf<Datum>(*this, scale); }
+Plenk::ErrorStatus ZynDbDimDatum::setPaperScale(double scale) { return setPaperScaleOf<Datum>(*this, scale); }

@@ -14,6 +14,7 @@
 
 #include "src/core/access.h"
 #include "src/core/creation.h"
+#include "src/dimensions/text_copies.h"
 
 namespace {
 
@@ -121,12 +122,7 @@ void ZynDbDimElevation::SetPaperScale(double scale) {
   unchecked<IKwDbObject>(*this).call(&IKwDbObject::attachNamedData, CKwGlobalData::GetPqAppID(), item.get());
 }
 
-wchar_t* ZynDbDimElevation::GetValue() const {
-  if (data_.value.empty()) return nullptr;
-  auto* text = new wchar_t[data_.value.size() + 1]{};
-  data_.value.copy(text, data_.value.size());
-  return text;
-}
+wchar_t* ZynDbDimElevation::GetValue() const { return newTextUnlessEmpty(data_.value); }
 
 void ZynDbDimElevation::SetValue(const wchar_t* value) {
   if (!data_.overridden) changing().value = orEmpty(value);

@@ -7,7 +7,6 @@
 
 namespace {
 
-using Plenk::ErrorStatus;
 using GeoTol = IKwDbDimGeoTol;
 using Row = IKwGeoTolItem;
 
@@ -49,7 +48,7 @@ ZynDbDimGeoTol::ZynDbDimGeoTol(const _TAG_ZYNGEOTOLITEM& firstRow, const ZynGePo
   frame->setRows(rows.get());
 }
 
-ErrorStatus ZynDbDimGeoTol::addGeoTolItem(const _TAG_ZYNGEOTOLITEM& row) {
+Plenk::ErrorStatus ZynDbDimGeoTol::addGeoTolItem(const _TAG_ZYNGEOTOLITEM& row) {
   const auto rows = writing<GeoTol>(*this).object(&GeoTol::getRows);
   if (!rows || fetchValue(rows, &IKwGeoTolItemList::getCount) >= kMostRows) return Plenk::kNotAvailable;
   return succeeded(rows->append(buildGeoTolItem(row).get(), 0)) ? Plenk::kOk : Plenk::kNotAvailable;
@@ -59,7 +58,7 @@ wchar_t* ZynDbDimGeoTol::topNote() const {
   return newTextUnlessEmpty(reading<GeoTol>(*this).text(&GeoTol::getTopNote).view());
 }
 
-ErrorStatus ZynDbDimGeoTol::setTopNote(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimGeoTol::setTopNote(const wchar_t* text) {
   return writing<GeoTol>(*this).setText(&GeoTol::setTopNote, text);
 }
 
@@ -67,19 +66,19 @@ wchar_t* ZynDbDimGeoTol::bottomNote() const {
   return newTextUnlessEmpty(reading<GeoTol>(*this).text(&GeoTol::getBottomNote).view());
 }
 
-ErrorStatus ZynDbDimGeoTol::setBottomNote(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimGeoTol::setBottomNote(const wchar_t* text) {
   return writing<GeoTol>(*this).setText(&GeoTol::setBottomNote, text);
 }
 
 bool ZynDbDimGeoTol::allRoundSymbol() const { return reading<GeoTol>(*this).flag(&GeoTol::getAllRoundSymbol, true); }
 
-ErrorStatus ZynDbDimGeoTol::setAllRoundSymbol(bool on) {
+Plenk::ErrorStatus ZynDbDimGeoTol::setAllRoundSymbol(bool on) {
   return writing<GeoTol>(*this).setFlag(&GeoTol::setAllRoundSymbol, on);
 }
 
 ZynGePoint3d ZynDbDimGeoTol::startPoint() const { return reading<GeoTol>(*this).point(&GeoTol::getStartPoint); }
 
-ErrorStatus ZynDbDimGeoTol::setStartPoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimGeoTol::setStartPoint(const ZynGePoint3d& point) {
   return writing<GeoTol>(*this).setPoint(&GeoTol::setStartPoint, point);
 }
 
@@ -87,18 +86,18 @@ ZynArray<ZynGePoint3d> ZynDbDimGeoTol::leaderPoints() const {
   return readPointCollection(reading<GeoTol>(*this).object(&GeoTol::getLeaderPoints));
 }
 
-ErrorStatus ZynDbDimGeoTol::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
+Plenk::ErrorStatus ZynDbDimGeoTol::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
   return writing<GeoTol>(*this).setObject(&GeoTol::setLeaderPoints, makePointCollection(points));
 }
 
 short ZynDbDimGeoTol::direction() const { return reading<GeoTol>(*this).value(&GeoTol::getDirection); }
 
-ErrorStatus ZynDbDimGeoTol::setDirection(short direction) {
+Plenk::ErrorStatus ZynDbDimGeoTol::setDirection(short direction) {
   return writing<GeoTol>(*this).call(&GeoTol::setDirection, direction);
 }
 
 ZynDbObjectId ZynDbDimGeoTol::style() const { return reading<GeoTol>(*this).id(&GeoTol::getStyle); }
 
-ErrorStatus ZynDbDimGeoTol::setStyle(ZynDbObjectId style) { return setStyleOf<GeoTol>(*this, style); }
+Plenk::ErrorStatus ZynDbDimGeoTol::setStyle(ZynDbObjectId style) { return setStyleOf<GeoTol>(*this, style); }
 
-ErrorStatus ZynDbDimGeoTol::setPaperScale(double scale) { return setPaperScaleOf<GeoTol>(*this, scale); }
+Plenk::ErrorStatus ZynDbDimGeoTol::setPaperScale(double scale) { return setPaperScaleOf<GeoTol>(*this, scale); }

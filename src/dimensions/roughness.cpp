@@ -12,7 +12,6 @@
 
 namespace {
 
-using Plenk::ErrorStatus;
 using Rough = IKwDbDimRough;
 using Style = Rough::Style;
 
@@ -93,23 +92,23 @@ ZynDbDimRough::ZynDbDimRough(const ZynGePoint3d& start, const ZynGePoint3d& bend
 
 short ZynDbDimRough::symbol() const { return reading<Rough>(*this).value(&Rough::getSymbol); }
 
-ErrorStatus ZynDbDimRough::setSymbol(short kind) { return writing<Rough>(*this).call(&Rough::setSymbol, kind); }
+Plenk::ErrorStatus ZynDbDimRough::setSymbol(short kind) { return writing<Rough>(*this).call(&Rough::setSymbol, kind); }
 
 bool ZynDbDimRough::sameReqirement() const { return reading<Rough>(*this).flag(&Rough::getSameRequirement, true); }
 
-ErrorStatus ZynDbDimRough::setSameReqirement(bool on) {
+Plenk::ErrorStatus ZynDbDimRough::setSameReqirement(bool on) {
   return writing<Rough>(*this).setFlag(&Rough::setSameRequirement, on);
 }
 
 short ZynDbDimRough::vein() const { return reading<Rough>(*this).value(&Rough::getVein); }
 
-ErrorStatus ZynDbDimRough::setVein(short lay) { return writing<Rough>(*this).call(&Rough::setVein, lay); }
+Plenk::ErrorStatus ZynDbDimRough::setVein(short lay) { return writing<Rough>(*this).call(&Rough::setVein, lay); }
 
 wchar_t* ZynDbDimRough::upValue() const {
   return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getUpValue).view());
 }
 
-ErrorStatus ZynDbDimRough::setUpValue(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimRough::setUpValue(const wchar_t* text) {
   return writing<Rough>(*this).setText(&Rough::setUpValue, text);
 }
 
@@ -117,7 +116,7 @@ wchar_t* ZynDbDimRough::downValue() const {
   return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getDownValue).view());
 }
 
-ErrorStatus ZynDbDimRough::setDownValue(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimRough::setDownValue(const wchar_t* text) {
   return writing<Rough>(*this).setText(&Rough::setDownValue, text);
 }
 
@@ -125,7 +124,7 @@ wchar_t* ZynDbDimRough::upCaption() const {
   return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getUpCaption).view());
 }
 
-ErrorStatus ZynDbDimRough::setUpCaption(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimRough::setUpCaption(const wchar_t* text) {
   return writing<Rough>(*this).setText(&Rough::setUpCaption, text);
 }
 
@@ -133,7 +132,7 @@ wchar_t* ZynDbDimRough::downCaption() const {
   return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getDownCaption).view());
 }
 
-ErrorStatus ZynDbDimRough::setDownCaption(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimRough::setDownCaption(const wchar_t* text) {
   return writing<Rough>(*this).setText(&Rough::setDownCaption, text);
 }
 
@@ -141,7 +140,7 @@ wchar_t* ZynDbDimRough::excess() const {
   return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getExcess).view());
 }
 
-ErrorStatus ZynDbDimRough::setExcess(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimRough::setExcess(const wchar_t* text) {
   return writing<Rough>(*this).setText(&Rough::setExcess, text);
 }
 
@@ -149,23 +148,23 @@ wchar_t* ZynDbDimRough::minRough() const {
   return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getMinRough).view());
 }
 
-ErrorStatus ZynDbDimRough::setMinRough(const wchar_t* text) {
+Plenk::ErrorStatus ZynDbDimRough::setMinRough(const wchar_t* text) {
   return writing<Rough>(*this).setText(&Rough::setMinRough, text);
 }
 
 ZynGePoint3d ZynDbDimRough::locPoint() const { return reading<Rough>(*this).point(&Rough::getLocPoint); }
 
-ErrorStatus ZynDbDimRough::setLocPoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimRough::setLocPoint(const ZynGePoint3d& point) {
   return writing<Rough>(*this).setPoint(&Rough::setLocPoint, point);
 }
 
 double ZynDbDimRough::angle() const { return reading<Rough>(*this).value(&Rough::getAngle); }
 
-ErrorStatus ZynDbDimRough::setAngle(double angle) { return writing<Rough>(*this).call(&Rough::setAngle, angle); }
+Plenk::ErrorStatus ZynDbDimRough::setAngle(double angle) { return writing<Rough>(*this).call(&Rough::setAngle, angle); }
 
 ZynGePoint3d ZynDbDimRough::startPoint() const { return reading<Rough>(*this).point(&Rough::getStartPoint); }
 
-ErrorStatus ZynDbDimRough::setStartPoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimRough::setStartPoint(const ZynGePoint3d& point) {
   return writing<Rough>(*this).setPoint(&Rough::setStartPoint, point);
 }
 
@@ -173,28 +172,30 @@ ZynArray<ZynGePoint3d> ZynDbDimRough::leaderPoints() const {
   return readPointCollection(reading<Rough>(*this).object(&Rough::getLeaderPoints));
 }
 
-ErrorStatus ZynDbDimRough::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
+Plenk::ErrorStatus ZynDbDimRough::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
   return writing<Rough>(*this).setObject(&Rough::setLeaderPoints, makePointCollection(points));
 }
 
 bool ZynDbDimRough::leaderLine() const { return reading<Rough>(*this).flag(&Rough::getLeaderLine, true); }
 
-ErrorStatus ZynDbDimRough::setLeaderLine(bool on) { return writing<Rough>(*this).setFlag(&Rough::setLeaderLine, on); }
+Plenk::ErrorStatus ZynDbDimRough::setLeaderLine(bool on) {
+  return writing<Rough>(*this).setFlag(&Rough::setLeaderLine, on);
+}
 
 short ZynDbDimRough::leaderStartMode() const { return reading<Rough>(*this).value(&Rough::getLeaderStartMode); }
 
-ErrorStatus ZynDbDimRough::setLeaderStartMode(short mode) {
+Plenk::ErrorStatus ZynDbDimRough::setLeaderStartMode(short mode) {
   return writing<Rough>(*this).call(&Rough::setLeaderStartMode, mode);
 }
 
 unsigned char ZynDbDimRough::hideFlag() const { return reading<Rough>(*this).value(&Rough::getHideFlag); }
 
-ErrorStatus ZynDbDimRough::setHideFlag(unsigned char flag) {
+Plenk::ErrorStatus ZynDbDimRough::setHideFlag(unsigned char flag) {
   return writing<Rough>(*this).call(&Rough::setHideFlag, flag);
 }
 
 ZynDbObjectId ZynDbDimRough::style() const { return reading<Rough>(*this).id(&Rough::getStyle); }
 
-ErrorStatus ZynDbDimRough::setStyle(ZynDbObjectId style) { return setStyleOf<Rough>(*this, style); }
+Plenk::ErrorStatus ZynDbDimRough::setStyle(ZynDbObjectId style) { return setStyleOf<Rough>(*this, style); }
 
-ErrorStatus ZynDbDimRough::setPaperScale(double scale) { return setPaperScaleOf<Rough>(*this, scale); }
+Plenk::ErrorStatus ZynDbDimRough::setPaperScale(double scale) { return setPaperScaleOf<Rough>(*this, scale); }

@@ -9,10 +9,9 @@
 
 namespace {
 
-using Plenk::ErrorStatus;
 using Cuts = IKwDbDimCuts;
 
-ErrorStatus addLabel(const Access<Cuts>& cuts, const ZynGePoint3d& center, const wchar_t* text) {
+Plenk::ErrorStatus addLabel(const Access<Cuts>& cuts, const ZynGePoint3d& center, const wchar_t* text) {
   return cuts.call(&Cuts::addText, makePointObject(center).get(), Bstr(text).get());
 }
 
@@ -32,7 +31,7 @@ ZynDbDimCuts::ZynDbDimCuts(const ZynArray<ZynGePoint3d>& cutPoints, const ZynArr
   cuts->setArrowDir(arrowDir);
 }
 
-ErrorStatus ZynDbDimCuts::addCutsPoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimCuts::addCutsPoint(const ZynGePoint3d& point) {
   return writing<Cuts>(*this).setPoint(&Cuts::addPoint, point);
 }
 
@@ -42,7 +41,7 @@ ZynGePoint3d ZynDbDimCuts::cutsPoint(unsigned int index) const {
   return pointOf(point);
 }
 
-ErrorStatus ZynDbDimCuts::setCutsText(const wchar_t* text, const ZynGePoint3d& center) {
+Plenk::ErrorStatus ZynDbDimCuts::setCutsText(const wchar_t* text, const ZynGePoint3d& center) {
   return addLabel(writing<Cuts>(*this), center, text);
 }
 
@@ -57,42 +56,42 @@ ZynArray<ZynGePoint3d> ZynDbDimCuts::cutsPoints() const {
   return readPointCollection(reading<Cuts>(*this).object(&Cuts::getCutsPoints));
 }
 
-ErrorStatus ZynDbDimCuts::setCutsPoints(const ZynArray<ZynGePoint3d>& points) {
+Plenk::ErrorStatus ZynDbDimCuts::setCutsPoints(const ZynArray<ZynGePoint3d>& points) {
   return writing<Cuts>(*this).setObject(&Cuts::setCutsPoints, makePointCollection(points));
 }
 
 short ZynDbDimCuts::arrowDir() const { return reading<Cuts>(*this).value(&Cuts::getArrowDir); }
 
-ErrorStatus ZynDbDimCuts::setArrowDir(short direction) {
+Plenk::ErrorStatus ZynDbDimCuts::setArrowDir(short direction) {
   return writing<Cuts>(*this).call(&Cuts::setArrowDir, direction);
 }
 
 ZynGePoint3d ZynDbDimCuts::startArrowPoint() const { return reading<Cuts>(*this).point(&Cuts::getStartArrowPoint); }
 
-ErrorStatus ZynDbDimCuts::setStartArrowPoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimCuts::setStartArrowPoint(const ZynGePoint3d& point) {
   return writing<Cuts>(*this).setPoint(&Cuts::setStartArrowPoint, point);
 }
 
 ZynGePoint3d ZynDbDimCuts::endArrowPoint() const { return reading<Cuts>(*this).point(&Cuts::getEndArrowPoint); }
 
-ErrorStatus ZynDbDimCuts::setEndArrowPoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimCuts::setEndArrowPoint(const ZynGePoint3d& point) {
   return writing<Cuts>(*this).setPoint(&Cuts::setEndArrowPoint, point);
 }
 
 double ZynDbDimCuts::rotateAngle() const { return reading<Cuts>(*this).value(&Cuts::getRotateAngle); }
 
-ErrorStatus ZynDbDimCuts::setRotateAngle(double angle) {
+Plenk::ErrorStatus ZynDbDimCuts::setRotateAngle(double angle) {
   return writing<Cuts>(*this).call(&Cuts::setRotateAngle, angle);
 }
 
 long ZynDbDimCuts::type() const { return reading<Cuts>(*this).value(&Cuts::getType); }
 
-ErrorStatus ZynDbDimCuts::setType(long type) {
+Plenk::ErrorStatus ZynDbDimCuts::setType(long type) {
   return writing<Cuts>(*this).call(&Cuts::setType, static_cast<std::int32_t>(type));
 }
 
 ZynDbObjectId ZynDbDimCuts::style() const { return reading<Cuts>(*this).id(&Cuts::getStyle); }
 
-ErrorStatus ZynDbDimCuts::setStyle(ZynDbObjectId style) { return setStyleOf<Cuts>(*this, style); }
+Plenk::ErrorStatus ZynDbDimCuts::setStyle(ZynDbObjectId style) { return setStyleOf<Cuts>(*this, style); }
 
-ErrorStatus ZynDbDimCuts::setPaperScale(double scale) { return setPaperScaleOf<Cuts>(*this, scale); }
+Plenk::ErrorStatus ZynDbDimCuts::setPaperScale(double scale) { return setPaperScaleOf<Cuts>(*this, scale); }

@@ -6,7 +6,6 @@
 
 namespace {
 
-using Plenk::ErrorStatus;
 using Weld = IKwDbDimWeld;
 using Item = IKwWeldItem;
 
@@ -60,7 +59,7 @@ ZynDbDimWeld::ZynDbDimWeld(const _TAG_ZYNWELDITEM& item, const ZynGePoint3d& sta
 
 ZynGePoint3d ZynDbDimWeld::startPoint() const { return reading<Weld>(*this).point(&Weld::getStartPoint); }
 
-ErrorStatus ZynDbDimWeld::setStartPoint(const ZynGePoint3d& point) {
+Plenk::ErrorStatus ZynDbDimWeld::setStartPoint(const ZynGePoint3d& point) {
   return writing<Weld>(*this).setPoint(&Weld::setStartPoint, point);
 }
 
@@ -68,18 +67,18 @@ ZynArray<ZynGePoint3d> ZynDbDimWeld::leaderPoints() const {
   return readPointCollection(reading<Weld>(*this).object(&Weld::getLeaderPoints));
 }
 
-ErrorStatus ZynDbDimWeld::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
+Plenk::ErrorStatus ZynDbDimWeld::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
   return writing<Weld>(*this).setObject(&Weld::setLeaderPoints, makePointCollection(points));
 }
 
 short ZynDbDimWeld::direction() const { return reading<Weld>(*this).value(&Weld::getDirection); }
 
-ErrorStatus ZynDbDimWeld::setDirection(short direction) {
+Plenk::ErrorStatus ZynDbDimWeld::setDirection(short direction) {
   return writing<Weld>(*this).call(&Weld::setDirection, direction);
 }
 
 ZynDbObjectId ZynDbDimWeld::style() const { return reading<Weld>(*this).id(&Weld::getStyle); }
 
-ErrorStatus ZynDbDimWeld::setStyle(ZynDbObjectId style) { return setStyleOf<Weld>(*this, style); }
+Plenk::ErrorStatus ZynDbDimWeld::setStyle(ZynDbObjectId style) { return setStyleOf<Weld>(*this, style); }
 
-ErrorStatus ZynDbDimWeld::setPaperScale(double scale) { return setPaperScaleOf<Weld>(*this, scale); }
+Plenk::ErrorStatus ZynDbDimWeld::setPaperScale(double scale) { return setPaperScaleOf<Weld>(*this, scale); }

@@ -15,12 +15,6 @@ using CalloutTest = DimensionTest;
 
 std::size_t arrowheadsOf(const ZynDbEntity& entity) { return piecesOf<ZynDbSolid>(entity).size(); }
 
-ZynDbExtents extentsOf(const ZynDbEntity& entity) {
-  ZynDbExtents extents;
-  EXPECT_EQ(entity.getGeomExtents(extents), kOk);
-  return extents;
-}
-
 TEST_F(CalloutTest, ALeaderJoinsItsTextsAndSetsThemAstrideItsShoulder) {
   const wchar_t* const cases[][3] = {{L"X", L"Y", L"X^/Y"},
                                      {L"X", nullptr, L"X"},

@@ -25,6 +25,12 @@ inline double measurementOf(const ZynDbDimension& dimension) {
   return value;
 }
 
+inline ZynDbExtents extentsOf(const ZynDbEntity& entity) {
+  ZynDbExtents extents;
+  EXPECT_EQ(entity.getGeomExtents(extents), kOk);
+  return extents;
+}
+
 /// The pieces of one class into which the entity explodes.
 template <class T>
 std::vector<std::unique_ptr<T>> piecesOf(const ZynDbEntity& entity) {

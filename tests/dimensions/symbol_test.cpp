@@ -45,12 +45,6 @@ Points gripsOf(const ZynDbEntity& entity) {
   return grips;
 }
 
-ZynDbExtents extentsOf(const ZynDbEntity& entity) {
-  ZynDbExtents extents;
-  EXPECT_EQ(entity.getGeomExtents(extents), kOk);
-  return extents;
-}
-
 std::vector<std::wstring> textsShownBy(const ZynDbEntity& entity) {
   std::vector<std::wstring> texts;
   for (const auto& text : piecesOf<ZynDbText>(entity)) texts.push_back(take(text->textString()));
