@@ -47,7 +47,9 @@ TableId DimStyle::homeTable() const {
 
 HRESULT DimStyle::QueryInterface(const GUID& iid, void** out) {
   const bool isWithheld = iid == IKwDbRoughStyleTableRecord::kIid && homeTable() != TableId::kRoughStyles;
-  return isWithheld ? Style::QueryInterface(iid, out) : Implements::QueryInterface(iid, out);
+  if (!isWithheld) return Implements::QueryInterface(iid, out);
+  *out = nullptr;
+  return E_NOINTERFACE;
 }
 
 SymbolLook DimStyle::look() const {
