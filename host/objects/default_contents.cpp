@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include <platform/interfaces/sheet.h>
+
 #include "host/objects/database.h"
 #include "host/objects/journal.h"
 #include "host/sheet/sheet.h"
@@ -18,7 +20,6 @@ namespace zynhost {
 namespace {
 
 constexpr const wchar_t* kModelSpaceName = L"*Model_Space";
-constexpr const wchar_t* kModelSheetName = L"Model";
 constexpr const wchar_t* kStandardStyleName = L"Standard";
 
 /// The table's record of that name, which is added if there is none, after `setUp` has seen it.

@@ -8,12 +8,6 @@
 #include "host/objects/database.h"
 
 namespace zynhost {
-namespace {
-
-/// A sheet's block has this name, and in a drawing a number after it.
-constexpr const wchar_t* kSheetBlockName = L"*SpaceBlock";
-
-}  // namespace
 
 void Sheet::fields(Archive& archive) {
   Record::fields(archive);

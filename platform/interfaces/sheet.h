@@ -9,6 +9,10 @@ struct IKwDbDataTable;
 struct IKwDbObject;
 struct IKwHostDatabase;
 
+/// The name of a new drawing's one sheet.
+inline constexpr const wchar_t* kModelSheetName = L"Model";
+/// A sheet's block has this name, and in a drawing a number after it. Model space has a name of its own.
+inline constexpr const wchar_t* kSheetBlockName = L"*SpaceBlock";
 /// The name under which a sheet keeps its `IKwPaperInfo`.
 inline constexpr const wchar_t* kPaperInfoName = L"PaperInfo";
 

@@ -14,6 +14,7 @@
 
 #include "src/core/access.h"
 #include "src/core/creation.h"
+#include "src/core/lookup.h"
 #include "src/entities/database_defaults.h"
 
 ZYN_DEFINE_DESCRIPTOR(ZynDbDatabase, ZynObject, "7AF8CE77-95C1-4ADB-9A94-9FEBF81F2459"_guid, &CreateObject)
@@ -47,7 +48,7 @@ ZynDbObjectId linetypeNamed(const ZynDbDatabase& database, const wchar_t* name) 
 }
 
 ZynDbObjectId currentStyleOf(const ZynDbDatabase& database, HRESULT (IKwDatabase::*table)(IKwDbContainer**)) {
-  return idOf(fetch(drawingOf(database).object(table), &IKwDbContainer::currentItem));
+  return idOf(currentRecord<IKwDbObject>(drawingOf(database), table));
 }
 
 ZynGeVector3d ucsAxis(const ZynDbDatabase& database, HRESULT (IKwDbUCSTableRecord::*axis)(IKwGeVector3d**)) {

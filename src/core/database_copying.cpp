@@ -46,8 +46,7 @@ Ref<IKwDbPaperTableRecord> addTemporarySheet(const Ref<IKwDatabase>& drawing, IK
   sheet->setName(Bstr(kTemporarySheetName).get());
   sheet->initialize();
   if (const auto table = fetch(sheet, &IKwDbPaperTableRecord::getDataTable)) {
-    const auto style = fetch(fetch(drawing, &IKwDatabase::bomStyleTable), &IKwDbContainer::currentItem);
-    table->setBomStyle(query<IKwDbBomStyleTableRecord>(style).get());
+    table->setBomStyle(currentRecord<IKwDbBomStyleTableRecord>(drawing, &IKwDatabase::bomStyleTable).get());
   }
   sheet->setSheetBlock(&block);
   return append(fetch(drawing, &IKwDatabase::sheetTable), sheet) ? sheet : nullptr;

@@ -48,10 +48,6 @@ FormatCode formatCodeOf(ZynDb::ZynDbDwgVersion version) {
   }
 }
 
-Ref<IKwNamedFolders> foldersOf(const Ref<IKwApplication>& application) {
-  return fetch(fetch(application, &IKwApplication::getPathHolder), &IKwPathHolder::getNamedFolders);
-}
-
 Ref<IUnknown> settingsValueOf(const Ref<IKwApplication>& application) {
   const auto settings = fetch(fetch(application, &IKwApplication::getSettingsHolder), &IKwSettingsHolder::getSettings);
   return fetch(settings, &IKwAppSettings::getSettingsValue);

@@ -17,6 +17,10 @@ Ref<IKwApplication> hostApplication();
 ZynDbDatabase* workingDatabaseWrapper();
 Ref<IKwDatabase> workingDatabaseImpl();
 
+inline Ref<IKwNamedFolders> foldersOf(const Ref<IKwApplication>& application) {
+  return fetch(fetch(application, &IKwApplication::getPathHolder), &IKwPathHolder::getNamedFolders);
+}
+
 /// The first of the application's components that answers `I`.
 template <class I>
 Ref<I> applicationComponent() {

@@ -21,6 +21,11 @@ Ref<I> implementationAs(const ZynObject* wrapper) {
   return wrapper ? implementationAs<I>(*wrapper) : nullptr;
 }
 
+template <class... Interfaces, class Object>
+bool answersAny(const Object& object) {
+  return (false || ... || query<Interfaces>(object));
+}
+
 inline IKwDbObject* coreOf(ZynDbObjectId id) {
   const ZynDbStub* stub = id;
   return stub ? stub->core : nullptr;

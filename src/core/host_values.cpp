@@ -54,3 +54,5 @@ ZynGeVector3d vectorOf(const Ref<IKwGeVector3d>& vector) { return coordinatesOf<
 double equalPointTolerance() {
   return fetchValue(fetch(createMathContext(), &IKwMathContext::tolerance), &IKwGeTolerance::equalPointTolerance);
 }
+
+double hostPi() { return fetchValue(createMathContext(), &IKwMathContext::pi); }

@@ -18,5 +18,8 @@ ZynGePoint3d pointOf(const Ref<IKwGePoint3d>& point);
 ZynGePoint3d pointOf(const Ref<IKwRefPoint>& point);
 ZynGeVector3d vectorOf(const Ref<IKwGeVector3d>& vector);
 
-/// From a math context made for the call; 0 without a host.
+inline constexpr double kHalfTurnInDegrees = 180;
+
+// Each from a math context made for the call; 0 without a host.
 double equalPointTolerance();
+double hostPi();

@@ -22,6 +22,12 @@ Ref<I> findRecord(const Source& container, const wchar_t* name, bool erasedToo =
   return nullptr;
 }
 
+/// The current record of the table that one of `IKwDatabase`'s getters gives, or null.
+template <class I, class Drawing>
+Ref<I> currentRecord(const Drawing& drawing, auto table) {
+  return query<I>(fetch(fetch(drawing, table), &IKwDbContainer::currentItem));
+}
+
 template <class Source>
 bool holdsLiveItem(const Source& container, IKwDbObject* object) {
   if (!object) return false;

@@ -6,9 +6,9 @@
 
 #include "src/core/creation.h"
 #include "src/core/host.h"
+#include "src/core/point_lists.h"
 #include "src/dimensions/construction.h"
 #include "src/dimensions/placement.h"
-#include "src/dimensions/point_lists.h"
 #include "src/dimensions/text_copies.h"
 #include "src/dimensions/text_measure.h"
 

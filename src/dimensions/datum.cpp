@@ -1,7 +1,7 @@
 #include <zyndb/datum.h>
 
 #include "src/core/creation.h"
-#include "src/dimensions/point_lists.h"
+#include "src/core/point_lists.h"
 #include "src/dimensions/symbol_style.h"
 #include "src/dimensions/text_copies.h"
 

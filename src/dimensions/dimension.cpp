@@ -8,6 +8,7 @@
 #include "src/core/access.h"
 #include "src/core/walk.h"
 #include "src/dimensions/text_copies.h"
+#include "src/entities/graphics.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ wchar_t* affixOf(const ZynDbDimension& wrapper, HRESULT (Interface::*getter)(BST
 Plenk::ErrorStatus setAffix(const ZynDbDimension& wrapper, HRESULT (Interface::*setter)(BSTR), const wchar_t* text) {
   const auto dimension = unchecked<Interface>(wrapper);
   return dimension && !text ? Plenk::kInvalidInput : dimension.setText(setter, text);
-}
-
-Ref<IKwGrpDispData> displayDataOf(const ZynDbDimension& dimension) {
-  return query<IKwGrpDispData>(unchecked<IKwDbEntity>(dimension).object(&IKwDbEntity::getDisplayData));
 }
 
 }  // namespace

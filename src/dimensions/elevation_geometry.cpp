@@ -16,18 +16,19 @@
 
 #include "src/core/access.h"
 #include "src/core/creation.h"
+#include "src/entities/graphics.h"
 
 namespace {
 
+using std::numbers::pi;
 using Mark = ZynDbDimElevation;
 
 enum Grip { kBaseGrip, kFirstCornerGrip, kSecondCornerGrip, kRowEndGrip };
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kStemPerSymbolHeight = 1.25;
 constexpr double kTextGap = 0.625;
 constexpr double kAngleTolerance = 1e-6;
-constexpr double kScaleTolerance = 1e-10;
+constexpr double kLeastScaleChange = 1e-10;
 
 bool isQuadrant(short direction) { return direction >= Mark::kAboveRight && direction <= Mark::kBelowRight; }
 bool opensUpwards(short direction) { return direction == Mark::kAboveRight || direction == Mark::kAboveLeft; }
@@ -37,10 +38,6 @@ bool opensAtFirstCorner(short direction) { return direction == Mark::kAboveRight
 
 /// The point's z stays.
 void place(ZynGePoint3d& point, double x, double y) { point = {x, y, point.z}; }
-
-Ref<IKwGrpDispData> displayOf(const Mark& mark) {
-  return query<IKwGrpDispData>(unchecked<IKwDbEntity>(mark).object(&IKwDbEntity::getDisplayData));
-}
 
 void show(ZynDbEntity& piece, const ZynCmColor& color, IKwAttribData* attributes, IKwGrpDispData* display) {
   if (const auto own = attributes ? createObject101() : nullptr) {
@@ -73,7 +70,7 @@ void ZynDbDimElevation::CalculatePt() {
 
 void ZynDbDimElevation::CalculateAngPt() {
   Data& data = changing();
-  const double reach = scaled(data.symbolHeight) * std::cos(kPi / 4) * (opensUpwards(data.direction) ? 1 : -1);
+  const double reach = scaled(data.symbolHeight) * std::cos(pi / 4) * (opensUpwards(data.direction) ? 1 : -1);
   place(data.firstCorner, data.base.x + reach, data.base.y + reach);
   place(data.secondCorner, data.base.x - reach, data.base.y + reach);
 }
@@ -116,7 +113,7 @@ void ZynDbDimElevation::CalculateTxtPt() {
 
 Plenk::ErrorStatus ZynDbDimElevation::updateData() {
   unchecked<IKwWrapperDataKeeper>(*this).call(&IKwWrapperDataKeeper::takeData, this);
-  const auto display = displayOf(*this);
+  const auto display = displayDataOf(*this);
   if (!display) return Plenk::kNotAvailable;
   display->clear();
   const auto attributes = unchecked<IKwDbEntity>(*this).object(&IKwDbEntity::getAttribData);
@@ -141,7 +138,7 @@ Plenk::ErrorStatus ZynDbDimElevation::updateData() {
 }
 
 Plenk::ErrorStatus ZynDbDimElevation::ClearDispData() {
-  return Access(displayOf(*this), Plenk::kNotAvailable).call(&IKwGrpDispData::clear);
+  return Access(displayDataOf(*this), Plenk::kNotAvailable).call(&IKwGrpDispData::clear);
 }
 
 void ZynDbDimElevation::addText(IKwAttribData* attributes, IKwGrpDispData* display) const {
@@ -206,13 +203,13 @@ void ZynDbDimElevation::MoveTranslation(const ZynGeVector3d& offset) {
 
 void ZynDbDimElevation::RoteTranslation(const ZynGeVector3d& drag) {
   const double angle = ZynGeVector3d(1, 0, 0).angleTo(drag);
-  if (angle > kAngleTolerance && angle < kPi / 2) {
+  if (angle > kAngleTolerance && angle < pi / 2) {
     SetDirection(kAboveRight);
-  } else if (angle > kPi / 2 && angle < kPi) {
+  } else if (angle > pi / 2 && angle < pi) {
     SetDirection(kAboveLeft);
-  } else if (angle > kPi && angle - kAngleTolerance < 3 * kPi / 2) {
+  } else if (angle > pi && angle - kAngleTolerance < 3 * pi / 2) {
     SetDirection(kBelowLeft);
-  } else if (angle > 3 * kPi / 2) {
+  } else if (angle > 3 * pi / 2) {
     SetDirection(kBelowRight);
   }
   CalculatePt();
@@ -221,7 +218,7 @@ void ZynDbDimElevation::RoteTranslation(const ZynGeVector3d& drag) {
 Plenk::ErrorStatus ZynDbDimElevation::transformBy(const ZynGeMatrix3d& matrix) {
   if (const Plenk::ErrorStatus status = ZynDbEntity::transformBy(matrix); status != Plenk::kOk) return status;
   SetBasePt(matrix * data_.base);
-  if (std::abs(matrix.getScale() - 1) > kScaleTolerance) SetScale(data_.scale * matrix.getScale());
+  if (std::abs(matrix.getScale() - 1) > kLeastScaleChange) SetScale(data_.scale * matrix.getScale());
   CalculatePt();
   updateData();
   return Plenk::kOk;

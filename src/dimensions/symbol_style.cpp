@@ -3,32 +3,24 @@
 #include <platform/interfaces/database.h>
 
 #include "src/core/host.h"
-
-namespace {
-
-template <class Style>
-Ref<Style> currentStyle(HRESULT (IKwDatabase::*table)(IKwDbContainer**)) {
-  return query<Style>(fetch(fetch(workingDatabaseImpl(), table), &IKwDbContainer::currentItem));
-}
-
-}  // namespace
+#include "src/core/lookup.h"
 
 Ref<IKwDbRoughStyleTableRecord> currentRoughStyle() {
-  return currentStyle<IKwDbRoughStyleTableRecord>(&IKwDatabase::roughStyleTable);
+  return currentRecord<IKwDbRoughStyleTableRecord>(workingDatabaseImpl(), &IKwDatabase::roughStyleTable);
 }
 
 Ref<IKwDbDatumStyleTableRecord> currentDatumStyle() {
-  return currentStyle<IKwDbDatumStyleTableRecord>(&IKwDatabase::datumStyleTable);
+  return currentRecord<IKwDbDatumStyleTableRecord>(workingDatabaseImpl(), &IKwDatabase::datumStyleTable);
 }
 
 Ref<IKwDbCutsStyleTableRecord> currentCutsStyle() {
-  return currentStyle<IKwDbCutsStyleTableRecord>(&IKwDatabase::cutsStyleTable);
+  return currentRecord<IKwDbCutsStyleTableRecord>(workingDatabaseImpl(), &IKwDatabase::cutsStyleTable);
 }
 
 Ref<IKwDbWeldStyleTableRecord> currentWeldStyle() {
-  return currentStyle<IKwDbWeldStyleTableRecord>(&IKwDatabase::weldStyleTable);
+  return currentRecord<IKwDbWeldStyleTableRecord>(workingDatabaseImpl(), &IKwDatabase::weldStyleTable);
 }
 
 Ref<IKwDbGeoTolStyleTableRecord> currentGeoTolStyle() {
-  return currentStyle<IKwDbGeoTolStyleTableRecord>(&IKwDatabase::geoTolStyleTable);
+  return currentRecord<IKwDbGeoTolStyleTableRecord>(workingDatabaseImpl(), &IKwDatabase::geoTolStyleTable);
 }

@@ -6,6 +6,8 @@
 #include <platform/interfaces/spline.h>
 
 #include "src/core/creation.h"
+#include "src/core/host_objects.h"
+#include "src/core/host_values.h"
 #include "src/entities/curve_queries.h"
 
 using namespace curve_queries;
@@ -14,11 +16,6 @@ namespace {
 
 constexpr double kExtension = 1e6;
 constexpr double kReextensionMargin = 10;
-
-template <class... Interfaces>
-bool isAnyOf(IKwDbCurve* curve) {
-  return (false || ... || query<Interfaces>(curve));
-}
 
 Ref<IKwDbCurve> lengthened(IKwDbCurve* curve, double length) {
   Ref<IKwDbCurve> copy;
@@ -30,18 +27,18 @@ Ref<IKwDbCurve> wholeEllipse(IKwDbCurve* arc) {
   const auto copy = query<IKwDbEllipse>(fetch(arc, &IKwDbCurve::copyCurve));
   if (!copy) return nullptr;
   copy->setStartAngle(0);
-  copy->setEndAngle(2 * fetchValue(createMathContext(), &IKwMathContext::pi));
+  copy->setEndAngle(2 * hostPi());
   return copy;
 }
 
 /// What stands for the curve when it is to be extended; null for a kind that cannot say.
 Ref<IKwDbCurve> extended(IKwDbCurve* curve) {
-  if (isAnyOf<IKwDbLine, IKwDbArc>(curve)) return lengthened(curve, kExtension);
-  if (isAnyOf<IKwDbPolyline>(curve)) {
+  if (answersAny<IKwDbLine, IKwDbArc>(curve)) return lengthened(curve, kExtension);
+  if (answersAny<IKwDbPolyline>(curve)) {
     return fetchValue(curve, &IKwDbCurve::getClosedFlag) == VARIANT_TRUE ? curve : lengthened(curve, kExtension);
   }
-  if (isAnyOf<IKwDbEllipse>(curve)) return wholeEllipse(curve);
-  return isAnyOf<IKwDbCircle, IKwDbRay, IKwDbXline, IKwDbSpline>(curve) ? curve : nullptr;
+  if (answersAny<IKwDbEllipse>(curve)) return wholeEllipse(curve);
+  return answersAny<IKwDbCircle, IKwDbRay, IKwDbXline, IKwDbSpline>(curve) ? curve : nullptr;
 }
 
 bool compute(IKwCurveIntersector& intersector, IKwDbCurve* first, IKwDbCurve* second,
@@ -68,7 +65,7 @@ double distanceToFarthestResult(IKwCurveIntersector& intersector, IKwDbCurve& cu
 }
 
 void computeWithFirstExtended(IKwCurveIntersector& intersector, IKwDbCurve* first, IKwDbCurve* second) {
-  if (!compute(intersector, extended(first).get(), second) || !isAnyOf<IKwDbLine>(first)) return;
+  if (!compute(intersector, extended(first).get(), second) || !answersAny<IKwDbLine>(first)) return;
   // A line that is no longer than it has to be gives more exact points.
   const double reach = distanceToFarthestResult(intersector, *first);
   if (reach > 0 && reach < kExtension)

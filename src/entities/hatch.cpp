@@ -10,6 +10,7 @@
 #include "src/core/access.h"
 #include "src/core/creation.h"
 #include "src/core/host.h"
+#include "src/core/host_values.h"
 #include "src/core/walk.h"
 
 namespace {
@@ -17,7 +18,6 @@ namespace {
 constexpr GUID kHatchClassId = "79B9B625-EE7F-4FC9-B9A6-39036A219CF7"_guid;
 constexpr GUID kSolidClassId = "D7676D4E-B9E0-46C3-894D-E9EF7FB66FB2"_guid;
 constexpr std::uint32_t kMostLines = 100'000;
-constexpr double kHalfTurnInDegrees = 180;
 
 Access<IKwDbHatch> patternOf(const ZynDbHatch& hatch) { return unchecked<IKwDbHatch>(hatch); }
 
@@ -26,12 +26,9 @@ Access<IKwDbArea> areaOf(const ZynDbHatch& hatch) {
   return unchecked<IKwDbSolid>(hatch);
 }
 
-double hostPi() { return fetchValue(createMathContext(), &IKwMathContext::pi); }
-
 std::wstring patternFilePath() {
-  const auto paths = fetch(hostApplication(), &IKwApplication::getPathHolder);
   Bstr folder;
-  if (const auto folders = fetch(paths, &IKwPathHolder::getNamedFolders)) {
+  if (const auto folders = foldersOf(hostApplication())) {
     folders->getFolderByName(kSupportFolderName, folder.put());
   }
   return folder.str() + L"\\hatch.pat";

@@ -6,6 +6,7 @@
 #include <zyndb/text.h>
 
 #include "src/core/creation.h"
+#include "src/core/host_values.h"
 #include "src/entities/text_properties.h"
 
 using namespace text_properties;
@@ -85,11 +86,10 @@ double ZynDbText::oblique() const {
 }
 
 Plenk::ErrorStatus ZynDbText::setOblique(double angle) {
-  constexpr double kHalfTurnInDegrees = 180;
   const auto text = writing<IKwDbText>(*this);
-  const auto math = text ? createMathContext() : nullptr;
-  if (!math) return Plenk::kNotAvailable;
-  return putInFront(text, code(L"\\Q", angle * kHalfTurnInDegrees / fetchValue(math, &IKwMathContext::pi)));
+  const double pi = text ? hostPi() : 0;
+  if (pi == 0) return Plenk::kNotAvailable;
+  return putInFront(text, code(L"\\Q", angle * kHalfTurnInDegrees / pi));
 }
 
 double ZynDbText::widthFactor() const {

@@ -4,6 +4,7 @@
 #include <zyndb/entity.h>
 
 #include "src/core/access.h"
+#include "src/entities/graphics.h"
 
 /// What the classes of texts share, though they have no common base but the entity.
 namespace text_properties {
@@ -21,7 +22,7 @@ template <class I>
 Plenk::ErrorStatus replaceContents(const Access<I>& text, const wchar_t* contents) {
   if (!text) return text.failure();
   text.setText(&I::setContents, orEmpty(contents));
-  if (const auto entity = query<IKwDbEntity>(text.get())) entity->updateGraphics();
+  updateGraphics(text.get());
   return Plenk::kOk;
 }
 

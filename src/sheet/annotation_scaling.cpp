@@ -8,16 +8,12 @@
 #include <platform/interfaces/text.h>
 
 #include "src/core/creation.h"
+#include "src/core/host_objects.h"
 #include "src/sheet/references.h"
 #include "src/sheet/rescaling.h"
 #include "src/sheet/sheet_objects.h"
 
 namespace {
-
-template <class... Interfaces>
-bool answersAny(const Ref<IKwDbObject>& entity) {
-  return (false || ... || query<Interfaces>(entity));
-}
 
 bool isSymbol(const Reference& reference) {
   const std::optional<int> type = markOf(reference, kTypeIdMark);

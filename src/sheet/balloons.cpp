@@ -6,8 +6,9 @@
 
 #include "src/core/creation.h"
 #include "src/core/host_values.h"
+#include "src/core/lookup.h"
+#include "src/core/point_lists.h"
 #include "src/core/walk.h"
-#include "src/dimensions/point_lists.h"
 #include "src/sheet/data_rows.h"
 #include "src/sheet/sheet_objects.h"
 
@@ -22,11 +23,6 @@ DataRow rowNumbered(const Ref<Table>& table, std::wstring_view partNumber) {
     if (row && cellOf(row, column) == partNumber) return row;
   }
   return nullptr;
-}
-
-Ref<IKwDbPartnoStyleTableRecord> currentStyleOf(const Ref<IKwDatabase>& drawing) {
-  const auto styles = fetch(drawing, &IKwDatabase::partnoStyleTable);
-  return query<IKwDbPartnoStyleTableRecord>(fetch(styles, &IKwDbContainer::currentItem));
 }
 
 /// In the usual form, and as yet without numbers or a place.
@@ -55,7 +51,7 @@ Plenk::ErrorStatus addBalloon(const Ref<IKwDbPaperTableRecord>& sheet, std::wstr
   const auto entities = query<IKwDbContainer>(blockOf(sheet));
   if (!entities) return Plenk::kNoSheetData;
 
-  const auto style = currentStyleOf(drawingOf(sheet));
+  const auto style = currentRecord<IKwDbPartnoStyleTableRecord>(drawingOf(sheet), &IKwDatabase::partnoStyleTable);
   const auto balloon = makeBalloon(sheet, style.get());
   const auto number = createMechObject11();
   if (!balloon || !number) return Plenk::kNotAvailable;

@@ -5,6 +5,7 @@
 #include <platform/interfaces/entity.h>
 #include <platform/interfaces/values.h>
 
+#include "src/entities/graphics.h"
 #include "src/sheet/references.h"
 
 /// The block in which a walk through nested references stands, and the way by which it came there.
@@ -23,8 +24,7 @@ struct BlockPath {
 
   /// Whether an entity of the block can be seen. A reference shows its attributes in place of their definitions.
   bool shows(const Ref<IKwDbEntity>& entity) const {
-    const bool isInvisible = fetchValue(entity, &IKwDbEntity::getInvisibleFlag, VARIANT_TRUE) == VARIANT_TRUE;
-    return !isInvisible && !(outer && query<IKwDbAttributeDefinition>(entity));
+    return !isInvisible(entity) && !(outer && query<IKwDbAttributeDefinition>(entity));
   }
 
   Ref<IKwDbBlockTableRecord> block;

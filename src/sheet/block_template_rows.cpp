@@ -5,6 +5,7 @@
 
 #include <platform/text/compare.h>
 
+#include "src/entities/graphics.h"
 #include "src/sheet/block_template_source.h"
 #include "src/sheet/sheet_objects.h"
 

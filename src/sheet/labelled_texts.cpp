@@ -5,6 +5,7 @@
 #include <platform/interfaces/text_style.h>
 #include <platform/text/compare.h>
 
+#include "src/entities/graphics.h"
 #include "src/sheet/block_path.h"
 #include "src/sheet/sheet_objects.h"
 

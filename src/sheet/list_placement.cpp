@@ -6,6 +6,7 @@
 #include <platform/interfaces/drawable.h>
 
 #include "src/core/host_values.h"
+#include "src/entities/graphics.h"
 #include "src/sheet/references.h"
 #include "src/sheet/rescaling.h"
 #include "src/sheet/sheet_box.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "src/entities/graphics.h"
 #include "src/sheet/balloons.h"
 #include "src/sheet/data_rows.h"
 #include "src/sheet/ratio_text.h"

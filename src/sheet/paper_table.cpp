@@ -14,8 +14,6 @@ namespace {
 
 using Sheet = IKwDbPaperTableRecord;
 
-constexpr const wchar_t* kModelSheetName = L"Model";
-
 Ref<Sheet> findSheet(const Access<IKwDbContainer>& sheets, const wchar_t* name, bool erasedToo) {
   if (auto named = findRecord<Sheet>(sheets, name, erasedToo)) return named;
   for (const auto& first : containerItems<Sheet>(sheets, !erasedToo)) {

@@ -8,6 +8,7 @@
 #include <platform/text/compare.h>
 
 #include "src/core/host.h"
+#include "src/entities/graphics.h"
 #include "src/sheet/list_placement.h"
 #include "src/sheet/ratio_text.h"
 #include "src/sheet/references.h"

@@ -10,6 +10,7 @@
 #include <platform/interfaces/polyline.h>
 
 #include "src/core/walk.h"
+#include "src/entities/graphics.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct HorizontalLine {
 };
 
 void collectLinesOf(const Ref<IKwDbEntity>& entity, int explosions, std::vector<HorizontalLine>& lines) {
-  if (fetchValue(entity, &IKwDbEntity::getInvisibleFlag, VARIANT_TRUE) == VARIANT_TRUE) return;
+  if (isInvisible(entity)) return;
   const auto geometry = fetch(entity, &IKwDbEntity::getGeometryObject);
   if (const auto line = query<IKwDbLine>(geometry)) {
     ZynGePoint3d start;

@@ -42,13 +42,8 @@ inline Ref<IKwDbBlockReference> titleOf(const Ref<IKwPaperInfo>& paper) {
   return query<IKwDbBlockReference>(fetch(paper, &IKwPaperInfo::getTitleReference));
 }
 
-/// `object` is a `Ref` of any interface, here and in `updateGraphics`.
+/// `object` is a `Ref` of any interface.
 template <class Object>
 void notifyChange(const Object& object) {
   if (const auto core = query<IKwDbObject>(object)) core->notifyChange(0, 0);
-}
-
-template <class Object>
-void updateGraphics(const Object& object) {
-  if (const auto entity = query<IKwDbEntity>(object)) entity->updateGraphics();
 }

@@ -6,6 +6,7 @@
 #include <platform/text/compare.h>
 #include <zyndb/paper_table_record.h>
 
+#include "src/entities/graphics.h"
 #include "src/sheet/attribute_info.h"
 #include "src/sheet/sheet_objects.h"
 #include "src/sheet/sheet_source.h"

@@ -7,6 +7,7 @@
 
 #include "src/core/access.h"
 #include "src/core/lookup.h"
+#include "src/entities/graphics.h"
 #include "src/sheet/references.h"
 #include "src/sheet/sheet_objects.h"
 

@@ -22,8 +22,6 @@ ZYN_DEFINE_CLASS(ZynDbBlockTableRecord, ZynDbSymbolTableRecord, "B65F3081-5C0E-4
 
 namespace {
 
-constexpr std::wstring_view kLayoutPrefix = L"*SpaceBlock";
-
 Ref<IKwDbBlockTableRecord> modelSpaceOf(const Ref<IKwDatabase>& drawing) {
   const int spaceMode = fetchValue(drawing, &IKwDatabase::getSpaceMode);
   const auto layout =
@@ -121,7 +119,7 @@ Plenk::ErrorStatus ZynDbBlockTableRecord::newIterator(ZynDbBlockTableRecordItera
 }
 
 bool ZynDbBlockTableRecord::isLayout() const {
-  return !implementation() || reading<Interface>(*this).text(&Interface::getName).view().starts_with(kLayoutPrefix);
+  return !implementation() || reading<Interface>(*this).text(&Interface::getName).view().starts_with(kSheetBlockName);
 }
 
 ZynDbObjectId ZynDbBlockTableRecord::getLayoutId() const { return isLayout() ? objectId() : ZynDbObjectId::kNull; }

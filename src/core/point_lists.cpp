@@ -1,4 +1,4 @@
-#include "src/dimensions/point_lists.h"
+#include "src/core/point_lists.h"
 
 #include "src/core/creation.h"
 #include "src/core/host_values.h"
