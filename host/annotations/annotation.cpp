@@ -1,26 +1,19 @@
 #include "host/annotations/annotation.h"
 
-#include <cmath>
-
 #include "host/geometry/angles.h"
 #include "host/objects/database.h"
 #include "host/sheet/sheet.h"
 
 namespace zynhost {
-namespace {
-
-bool isScale(double scale) { return std::isfinite(scale) && scale > 0; }
-
-}  // namespace
 
 void Annotation::fields(Archive& archive) {
   Entity::fields(archive);
   archive(paperScale_);
-  archive.require(isScale(paperScale()));
+  archive.require(geo::isFinitePositive(paperScale()));
 }
 
 HRESULT Annotation::changePaperScale(double scale) {
-  return isScale(scale) ? change(paperScale_, scale) : E_INVALIDARG;
+  return geo::isFinitePositive(scale) ? change(paperScale_, scale) : E_INVALIDARG;
 }
 
 void Annotation::enteredDrawing() {
@@ -28,7 +21,7 @@ void Annotation::enteredDrawing() {
   if (paperScale_) return;
   const Sheet* sheet = Sheet::showing(*this, *drawing());
   const bool followsSheet = sheet && sheet->paperInfo() && sheet->paperInfo()->updatesByScale();
-  paperScale_ = followsSheet && isScale(sheet->scale()) ? sheet->scale() : 1;
+  paperScale_ = followsSheet && geo::isFinitePositive(sheet->scale()) ? sheet->scale() : 1;
 }
 
 bool Annotation::transform(const Transform& map) {

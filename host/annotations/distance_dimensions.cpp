@@ -1,7 +1,5 @@
 #include "host/annotations/distance_dimensions.h"
 
-#include <cmath>
-
 #include "host/annotations/track.h"
 
 namespace zynhost {
@@ -61,7 +59,7 @@ void HalfDimension::fields(Archive& archive) {
 }
 
 void HalfDimension::trace(Strokes& strokes, Label label) const {
-  const double overrun = std::isfinite(overrun_) && overrun_ > 0 ? overrun_ : 2 * strokes.look().arrowSize;
+  const double overrun = geo::isFinitePositive(overrun_) ? overrun_ : 2 * strokes.look().arrowSize;
   strokes.extensionLine(Strokes::kSecond, second().xy(), footOf(second()));
   strokes.radiusLine(footOf(first()) - along() * overrun, footOf(second()), 0, label);
 }

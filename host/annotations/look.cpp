@@ -1,7 +1,6 @@
 #include "host/annotations/look.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "host/entities/pen.h"
 #include "host/tables/dim_variables.h"
@@ -12,7 +11,7 @@ namespace {
 
 double sized(double paperSize, double scale) {
   const double size = paperSize * scale;
-  return std::isfinite(size) && size > 0 ? size : 0;
+  return geo::isFinitePositive(size) ? size : 0;
 }
 
 }  // namespace

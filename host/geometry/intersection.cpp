@@ -30,7 +30,7 @@ void visitSegmentOrArc(const Curve& curve, OpenEnds open, const Visitor& visit) 
   }
   const Segment& segment = *curve.as<Segment>();
   const double length = segment.lengthTo(1);
-  if (!(length > 0 && std::isfinite(length))) return;
+  if (!isFinitePositive(length)) return;
   visit(Straight{segment.point(0), segment.derivative(0) / length, open.start ? -Box::kFar : 0,
                  open.end ? Box::kFar : length, length});
 }

@@ -12,6 +12,8 @@ inline constexpr double kEqualPoint = 1e-6;
 /// A length that rounding alone may make out of nothing, millions of units from the origin.
 inline constexpr double kRoundingNoise = 1e-8;
 
+inline bool isFinitePositive(double number) { return std::isfinite(number) && number > 0; }
+
 /// The quotient, or 0 where there is nothing to take a part of.
 constexpr double fraction(double part, double whole) { return whole != 0 ? part / whole : 0; }
 

@@ -1,8 +1,9 @@
 #include "host/graphics/font.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
+
+#include "host/geometry/vec.h"
 
 namespace zynhost::gfx {
 namespace {
@@ -61,7 +62,7 @@ bool isEastAsian(wchar_t character) {
                              [=](CodeRange range) { return range.first <= character && character <= range.last; });
 }
 
-double usableFactor(double factor) { return std::isfinite(factor) && factor > 0 ? factor : 1; }
+double usableFactor(double factor) { return geo::isFinitePositive(factor) ? factor : 1; }
 
 double Font::widthFactor(wchar_t character) const {
   return usableFactor(isEastAsian(character) ? eastAsianWidth : westernWidth);

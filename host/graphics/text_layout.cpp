@@ -23,8 +23,6 @@ struct Glyph {
 };
 using Line = std::span<const Glyph>;
 
-bool isPositive(double value) { return std::isfinite(value) && value > 0; }
-
 std::vector<Glyph> glyphsOf(const std::vector<TextSpan>& spans) {
   std::vector<Glyph> glyphs;
   for (const TextSpan& span : spans) {
@@ -63,7 +61,7 @@ Line withoutTrailingSpaces(Line line) {
 }
 
 void wrap(Line paragraph, double limit, std::vector<Line>& lines) {
-  while (isPositive(limit) && !paragraph.empty()) {
+  while (geo::isFinitePositive(limit) && !paragraph.empty()) {
     const std::size_t length = firstLineLength(paragraph, limit);
     lines.push_back(withoutTrailingSpaces(paragraph.first(length)));
     paragraph = paragraph.subspan(length);
@@ -161,7 +159,9 @@ Box TextLayout::bounds() const {
 }
 
 TextLayout layOut(const Text& text) {
-  if (!isPositive(text.height)) return {.corners = {text.position, text.position, text.position, text.position}};
+  if (!geo::isFinitePositive(text.height)) {
+    return {.corners = {text.position, text.position, text.position, text.position}};
+  }
 
   const Affine placement = Affine::translation(text.position) * Affine::rotation(text.rotation) *
                            Affine::scaling(text.height, text.mirrored ? -text.height : text.height);

@@ -5,6 +5,8 @@
 
 #include <platform/text/numbers.h>
 
+#include "host/geometry/vec.h"
+
 namespace zynhost {
 namespace {
 
@@ -14,7 +16,7 @@ double roundedTo(double number, double step) {
   constexpr double kNudge = 1 + 1e-15;
   // Beyond this the nudge would reach the digits.
   constexpr double kMaxSteps = 1e12;
-  const bool isUsable = step > 0 && std::isfinite(step) && std::abs(number) < kMaxSteps * step;
+  const bool isUsable = geo::isFinitePositive(step) && std::abs(number) < kMaxSteps * step;
   return isUsable ? std::round(number / step * kNudge) * step : number;
 }
 
