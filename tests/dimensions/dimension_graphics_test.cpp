@@ -17,12 +17,6 @@ ZynDbRotatedDimension horizontal(double length, ZynDbObjectId style = {}) {
   return {0, {}, {length, 0, 0}, {0, 10, 0}, nullptr, style};
 }
 
-std::wstring shownText(const ZynDbEntity& entity) {
-  std::wstring shown;
-  for (const auto& text : piecesOf<ZynDbText>(entity)) shown += L'|' + take(text->textString());
-  return shown;
-}
-
 TEST_F(DimensionTest, TheTextStandsClearAboveItsLineAtTheStylesSizeTimesThePaperScale) {
   auto dimension = horizontal(40, addStyle(L"Offset", [](auto& style) { style.setDimexo(0.5); }));
   EXPECT_TRUE(drawsLine(dimension, {0, 10, 0}, {40, 10, 0}));
@@ -117,9 +111,9 @@ TEST_F(DimensionTest, AUsersTextStandsBetweenPrefixAndPostfixAndAboveTheNote) {
   ZynDbDiametricDimension diameter({}, {10, 0, 0}, 0, L"d");
   diameter.setDimensionPostfix(L" min");
   diameter.setDimensionNoteText(L"ground");
-  EXPECT_EQ(shownText(diameter), L"|⌀d min|ground");
+  EXPECT_EQ(textsShownBy(diameter), (Texts{L"⌀d min", L"ground"}));
   diameter.setDimensionText(L"4x%c9");
-  EXPECT_EQ(shownText(diameter), L"|4x⌀9 min|ground");
+  EXPECT_EQ(textsShownBy(diameter), (Texts{L"4x⌀9 min", L"ground"}));
 }
 
 TEST_F(DimensionTest, ItsBlockHoldsItsGraphicsAndAnotherBlockCanStandInForThem) {

@@ -107,13 +107,6 @@ const Kind kKinds[] = {
     {"no chamfer", maker<ZynDbDimChamfer>(at(1, 1), at(1, 1), at(1, 1), at(1, 1), short{1}, true), 0, L"0×45%d"},
 };
 
-std::vector<ZynGePoint3d> gripsOf(const ZynDbEntity& entity) {
-  ZynArray<ZynGePoint3d> points;
-  ZynArray<int> unused;
-  entity.getGripPoints(points, unused, unused);
-  return {points.begin(), points.end()};
-}
-
 TEST_F(DimensionTest, EveryKindMeasuresFromItsPointsAndComesBackFromAFileAsItself) {
   std::vector<ZynDbObjectId> ids;
   for (const Kind& kind : kKinds) ids.push_back(append(kind.make()));

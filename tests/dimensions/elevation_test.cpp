@@ -14,6 +14,7 @@
 
 #include "tests/support/drawing_test.h"
 #include "tests/support/heap_use.h"
+#include "tests/support/shapes.h"
 
 namespace {
 
@@ -24,19 +25,6 @@ const double kReach = 5 / std::sqrt(2.0);  // from the apex to a corner, along e
 class ElevationTest : public DrawingTest {
  protected:
   static std::wstring valueOf(const Mark& mark) { return orEmpty(std::unique_ptr<wchar_t[]>(mark.GetValue()).get()); }
-
-  static ZynArray<ZynGePoint3d> gripsOf(const Mark& mark) {
-    ZynArray<ZynGePoint3d> grips;
-    ZynArray<int> unused;
-    mark.getGripPoints(grips, unused, unused);
-    return grips;
-  }
-
-  static std::vector<std::unique_ptr<ZynDbEntity>> piecesOf(const ZynDbEntity& entity) {
-    ZynArray<void*> pieces;
-    entity.explode(pieces);
-    return own(pieces);
-  }
 
   static void place(Mark& mark, const ZynGePoint3d& base) {
     mark.SetBasePt(base);
@@ -50,13 +38,6 @@ class ElevationTest : public DrawingTest {
     mark->SetTxtStyle(style);
     place(*mark, base);
     return mark;
-  }
-
-  static ZynDbObjectId addStyle(const wchar_t* name, double widthFactor = 1) {
-    auto* style = new ZynDbTextStyleTableRecord;
-    style->setName(name);
-    style->setXScaleWest(widthFactor);
-    return addRecord<ZynDbTextStyleTable>(drawing().textStyleTableId(), style);
   }
 };
 
@@ -117,7 +98,7 @@ TEST_F(ElevationTest, LaysOutEveryDirectionAndManner) {
     ASSERT_EQ(mark.transformBy(ZynGeMatrix3d::translation({10, 20, 0}) * ZynGeMatrix3d::scaling(3)), kOk);
 
     const auto grips = gripsOf(mark);
-    EXPECT_TRUE(isNear(grips[grips.length() - 1], enlarged * lastGrip));
+    EXPECT_TRUE(isNear(grips[std::ssize(grips) - 1], enlarged * lastGrip));
     const auto pieces = piecesOf(mark);
     ASSERT_EQ(pieces.size(), pieceCount);
     EXPECT_TRUE(isNear(ZynDbText::cast(pieces[0].get())->position(), enlarged * text));
@@ -161,7 +142,7 @@ TEST_F(ElevationTest, ItsPiecesHaveTheirOwnColourOrElseTheMarks) {
 }
 
 TEST_F(ElevationTest, OutlastsItsWrapperAndAFile) {
-  const ZynDbObjectId style = addStyle(L"Wide", 2);
+  const ZynDbObjectId style = addTextStyle(L"Wide", 2);
   Mark* mark = markAt({10, 2000, 0}, style);
   const ZynDbObjectId id = append(mark);
   mark->SetManner(Mark::kFilledTriangle);
@@ -230,7 +211,7 @@ TEST_F(ElevationTest, AnAbortedTransactionRestoresIt) {
     zynTransactionManagerPtr()->startTransaction();
     Mark& mark = open<Mark>(id, kOpenForWrite);
     mark.GetSymbolColor().setColorIndex(1);
-    mark.SetTxtStyle(addStyle(L"Wide", 2));
+    mark.SetTxtStyle(addTextStyle(L"Wide", 2));
     mark.SetPaperScale(4);
     place(mark, {5, 2000, 0});
     if (loseWrapper) delete &mark;
@@ -244,7 +225,7 @@ TEST_F(ElevationTest, AnAbortedTransactionRestoresIt) {
 }
 
 TEST_F(ElevationTest, TakesItsTextStyleIntoAnotherDrawing) {
-  const ZynDbObjectId style = addStyle(L"Wide", 2);
+  const ZynDbObjectId style = addTextStyle(L"Wide", 2);
   append(markAt({0, 1000, 0}, style));
   ZynArray<ZynDbObjectId> unused{style};
   drawing().purge(unused);
@@ -281,7 +262,7 @@ TEST_F(ElevationTest, IsPlacedWhenItsBlockIsExploded) {
 }
 
 TEST_F(ElevationTest, RedrawingLeavesMemoryFlat) {
-  Mark& mark = open<Mark>(append(markAt({0, 1000, 0}, addStyle(L"Wide"))));
+  Mark& mark = open<Mark>(append(markAt({0, 1000, 0}, addTextStyle(L"Wide"))));
   for (const short manner : {Mark::kRowOnStem, Mark::kFilledTriangle}) {
     mark.SetManner(manner);
     EXPECT_LT(heapGrowth(200, [&] { place(mark, {0, 1000, 0}); }), 200);

@@ -38,19 +38,6 @@ const ZynGeMatrix3d kMirror = scalingBy(-1, 1);
 
 std::vector<Point> listOf(const Points& points) { return {points.begin(), points.end()}; }
 
-Points gripsOf(const ZynDbEntity& entity) {
-  Points grips;
-  ZynArray<int> unused;
-  EXPECT_EQ(entity.getGripPoints(grips, unused, unused), kOk);
-  return grips;
-}
-
-std::vector<std::wstring> textsShownBy(const ZynDbEntity& entity) {
-  std::vector<std::wstring> texts;
-  for (const auto& text : piecesOf<ZynDbText>(entity)) texts.push_back(take(text->textString()));
-  return texts;
-}
-
 Point centerOfText(const ZynDbEntity& entity, const std::wstring& contents) {
   for (const auto& text : piecesOf<ZynDbText>(entity)) {
     const ZynDbExtents box = extentsOf(*text);
@@ -244,16 +231,16 @@ TEST_F(SymbolTest, AnAbortTakesEachChangeBack) {
 
 TEST_F(SymbolTest, ATransformationMovesEveryGripAndTheShapeWithThem) {
   const ZynGeVector3d offset(1000, -500, 0);
-  std::vector<int> gripCounts;
+  std::vector<std::size_t> gripCounts;
   for (const ZynDbObjectId id : appendAll()) {
     auto& symbol = open(id, kOpenForWrite);
-    const Points grips = gripsOf(symbol);
+    const std::vector<Point> grips = gripsOf(symbol);
     const ZynDbExtents box = extentsOf(symbol);
     EXPECT_EQ(symbol.transformBy(scalingBy(2, 1)), Plenk::kNotApplicable);
     ASSERT_EQ(symbol.transformBy(ZynGeMatrix3d::translation(offset)), kOk);
     EXPECT_TRUE(hasExtents(symbol, box.minPoint() + offset, box.maxPoint() + offset));
-    for (int i = 0; i < grips.length(); ++i) EXPECT_TRUE(isNear(gripsOf(symbol)[i], grips[i] + offset));
-    gripCounts.push_back(grips.length());
+    for (std::size_t i = 0; i < grips.size(); ++i) EXPECT_TRUE(isNear(gripsOf(symbol)[i], grips[i] + offset));
+    gripCounts.push_back(grips.size());
   }
   EXPECT_THAT(gripCounts, ElementsAre(4, 2, 3, 4, 7));
 }

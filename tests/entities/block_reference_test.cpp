@@ -18,11 +18,11 @@
 #include <zyndb/transactions.h>
 
 #include "tests/support/drawing_test.h"
+#include "tests/support/shapes.h"
 
 namespace {
 
 using std::numbers::pi;
-using Texts = std::vector<std::wstring>;
 
 constexpr unsigned short kByBlock = 0;
 constexpr unsigned short kRed = 1;

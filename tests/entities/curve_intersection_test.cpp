@@ -10,8 +10,8 @@ using IntersectionEntityTest = DrawingTest;
 TEST_F(IntersectionEntityTest, ExtendsTheOperandThatTheModeNames) {
   // Each curve stops short of the wall, which it would meet at the point if it went on.
   const ZynDbLine line({0, 0, 0}, {1, 0, 0});
-  const ZynDbArc arc({4, 0, 0}, 1, kPi / 2, kPi);
-  const ZynDbEllipse ellipse({3, 0, 0}, kUp, {2, 0, 0}, 0.5, kPi / 2, kPi);
+  const ZynDbArc arc({4, 0, 0}, 1, pi / 2, pi);
+  const ZynDbEllipse ellipse({3, 0, 0}, kUp, {2, 0, 0}, 0.5, pi / 2, pi);
   const ZynDbPolyline polyline = polylineThrough({{0, 9}, {0, 0}, {1, 0}});
   const ZynGePoint3d point(5, 0, 0);
   const ZynDbSpline wall({{5, -1, 0}, {5, 1, 0}});

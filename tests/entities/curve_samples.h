@@ -19,7 +19,7 @@
 // Curves in a few words, and their answers as values.
 namespace curve_samples {
 
-inline constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 inline constexpr ZynGeVector3d kUp{0, 0, 1};
 
 using Points = ZynArray<ZynGePoint3d>;

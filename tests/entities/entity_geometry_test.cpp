@@ -44,7 +44,7 @@ TEST_F(EntityGeometryTest, RefusesAMatrixThatItCannotFollow) {
   ZynGeMatrix3d tilt;
   tilt(2, 0) = 1;
   ZynDbCircle circle({0, 0, 0}, kUp, 1);
-  ZynDbArc arc({0, 0, 0}, 1, 0, 2 * kPi);
+  ZynDbArc arc({0, 0, 0}, 1, 0, 2 * pi);
   ZynDbPolyline ring = polylineThrough({{-1, 0, 1}, {1, 0, 1}}, true);
   for (ZynDbEntity* round : std::initializer_list<ZynDbEntity*>{&circle, &arc, &ring}) {
     for (const ZynGeMatrix3d& matrix : {scalingBy(2, 1), scalingBy(std::nan(""), 1), tilt}) {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -19,10 +18,11 @@
 #include <zynhost/file_system.h>
 
 #include "tests/support/drawing_test.h"
+#include "tests/support/shapes.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 class HatchTest : public DrawingTest {
  protected:
@@ -42,15 +42,9 @@ class HatchTest : public DrawingTest {
     EXPECT_EQ(hatch.evaluateHatch(true), kOk);
   }
 
-  static std::vector<std::unique_ptr<ZynDbLine>> linesOf(const ZynDbHatch& hatch) {
-    ZynArray<void*> pieces;
-    hatch.explode(pieces);
-    return own<ZynDbLine>(pieces);
-  }
-
   static double inkOf(const ZynDbHatch& hatch) {
     double length = 0;
-    for (const auto& line : linesOf(hatch)) length += line->startPoint().distanceTo(line->endPoint());
+    for (const auto& line : piecesOf<ZynDbLine>(hatch)) length += line->startPoint().distanceTo(line->endPoint());
     return length;
   }
 };
@@ -68,10 +62,10 @@ TEST_F(HatchTest, CoversIslandsAsItsStyleSays) {
   EXPECT_NEAR(inkOf(hatch), 9 * 28, 1e-9);
   EXPECT_TRUE(hasExtents(hatch, {1, 1, 0}, {29, 29, 0}));
 
-  hatch.setPatternAngle(kPi / 2);
+  hatch.setPatternAngle(pi / 2);
   hatch.setPatternScale(5);
   hatch.setElevation(2);
-  const auto lines = linesOf(hatch);
+  const auto lines = piecesOf<ZynDbLine>(hatch);
   ASSERT_EQ(lines.size(), 1U);
   EXPECT_TRUE(isNear(lines[0]->startPoint(), {15, 1, 2}));
 }
@@ -84,9 +78,9 @@ TEST_F(HatchTest, TakesItsLinesAlongWhenTransformed) {
   mirror(0, 0) = -1;
   for (const ZynGeMatrix3d& matrix : {ZynGeMatrix3d::translation({1.3, 0.4, 2}), mirror,
                                       ZynGeMatrix3d::rotation(2, {5, 3, 0}), ZynGeMatrix3d::scaling(3, {1, 2, 0})}) {
-    const auto before = linesOf(hatch);
+    const auto before = piecesOf<ZynDbLine>(hatch);
     ASSERT_EQ(hatch.transformBy(matrix), kOk);
-    const auto after = linesOf(hatch);
+    const auto after = piecesOf<ZynDbLine>(hatch);
     ASSERT_EQ(after.size(), before.size());
     for (const auto& line : before) {
       line->transformBy(matrix);
@@ -111,10 +105,10 @@ TEST_F(HatchTest, RefusesMoreThanAHundredThousandLines) {
     hatch.setPatternScale(scale);
     EXPECT_EQ(hatch.evaluateHatch(true), Plenk::kTooManyHatchLines) << scale;
     EXPECT_EQ(hatch.evaluateHatch(false), kOk);
-    EXPECT_TRUE(linesOf(hatch).empty());
+    EXPECT_TRUE(piecesOf(hatch).empty());
   }
   hatch.setPatternScale(std::numeric_limits<double>::max());
-  EXPECT_TRUE(linesOf(hatch).empty());
+  EXPECT_TRUE(piecesOf(hatch).empty());
 }
 
 TEST_F(HatchTest, FailsWithoutItsPatternAndKeepsTheOneItHas) {
@@ -129,11 +123,11 @@ TEST_F(HatchTest, FailsWithoutItsPatternAndKeepsTheOneItHas) {
   for (const auto& contents : {std::optional<std::string>(), {"*OTHER\n0,0,0,0,1\n"}, {"*LEVEL\n0,0,x\n"}}) {
     files.contents = contents;
     EXPECT_EQ(hatch.evaluateHatch(false), Plenk::kNotAvailable);
-    EXPECT_EQ(linesOf(hatch).size(), 2U);
+    EXPECT_EQ(piecesOf<ZynDbLine>(hatch).size(), 2U);
   }
   host.setFileSystem(zynhost::FileSystem::real());
   hatch.setPattern(ZynDbHatch::kStandardPattern, L"OTHER");
-  EXPECT_TRUE(linesOf(hatch).empty());
+  EXPECT_TRUE(piecesOf(hatch).empty());
 }
 
 TEST_F(HatchTest, TakesALoopOnlyOfCurves) {
@@ -156,7 +150,7 @@ TEST_F(HatchTest, KeepsEverythingThroughAFile) {
   cover(*hatch, L"LIQUID", 0, 20);
   hatch->transformBy(ZynGeMatrix3d::translation({0.5, 0.7, 0}));
   hatch->setPattern(ZynDbHatch::kOwnPattern, L"Liquid");
-  hatch->setPatternAngle(kPi / 2);
+  hatch->setPatternAngle(pi / 2);
   hatch->setPatternScale(1.5);
   hatch->setElevation(5);
   hatch->setNormal({0, 0, -1});
@@ -172,7 +166,7 @@ TEST_F(HatchTest, KeepsEverythingThroughAFile) {
   const auto& read = open<ZynDbHatch>(sameHandle(id));
   EXPECT_STREQ(read.patternName(), L"Liquid");
   EXPECT_EQ(read.patternType(), ZynDbHatch::kOwnPattern);
-  EXPECT_EQ(read.patternAngle(), kPi / 2);
+  EXPECT_EQ(read.patternAngle(), pi / 2);
   EXPECT_EQ(read.patternScale(), 1.5);
   EXPECT_EQ(read.elevation(), 5);
   EXPECT_EQ(read.normal(), ZynGeVector3d(0, 0, -1));
@@ -195,7 +189,7 @@ TEST_F(HatchTest, KeepsLoopsOfEveryKindOfCurveExactly) {
       {append(rounded)},
       {append(new ZynDbCircle({15, 20, 0}, {0, 0, 1}, 8))},
       {append(new ZynDbEllipse({40, 20, 0}, {0, 0, 1}, {5, 10, 0}, 0.5))},
-      {append(new ZynDbArc({68, 20, 0}, 10, 0, kPi)), append(new ZynDbSpline({{58, 20, 0}, {66, 9, 0}, {78, 20, 0}}))},
+      {append(new ZynDbArc({68, 20, 0}, 10, 0, pi)), append(new ZynDbSpline({{58, 20, 0}, {66, 9, 0}, {78, 20, 0}}))},
   };
   for (const int solid : {0, 1}) {
     auto* hatch = new ZynDbHatch(nullptr, solid);
@@ -226,9 +220,7 @@ TEST_F(HatchTest, ASolidFillStaysAHatchWithoutAPattern) {
   EXPECT_EQ(read.setPatternScale(2), Plenk::kNotAvailable);
   EXPECT_EQ(read.evaluateHatch(true), Plenk::kInvalidInput);
 
-  ZynArray<void*> pieces;
-  read.explode(pieces);
-  const auto solids = own(pieces);
+  const auto solids = piecesOf(read);
   ASSERT_EQ(solids.size(), 1U);
   EXPECT_TRUE(ZynDbSolid::cast(solids[0].get()));
   EXPECT_TRUE(hasExtents(*solids[0], {2, 2, 0}, {6, 6, 0}));

@@ -72,7 +72,7 @@ TEST_F(PolylineEntityTest, HandsOutItsSegmentsInTheirOwnDirection) {
   ZynGeLineSeg2d line;
   ZynGeCircArc2d arc;
   EXPECT_EQ(hook.getArcSegAt(1, arc), kOk);
-  EXPECT_NEAR(arc.sweep(), -kPi, 1e-9);
+  EXPECT_NEAR(arc.sweep(), -pi, 1e-9);
   EXPECT_TRUE(hook.onSegAt(1, {10 - 5 * std::sqrt(0.5), 5 - 5 * std::sqrt(0.5)}, number));
   EXPECT_FALSE(hook.onSegAt(1, {15, 5}, number));
   EXPECT_NEAR(number, 0.25, 1e-9);
@@ -92,7 +92,7 @@ TEST_F(PolylineEntityTest, ExtendsAlongItsEndSegments) {
     EXPECT_EQ(hook.extend(0, off), Plenk::kInvalidInput);
   EXPECT_EQ(hook.extend(1, {-5, 0, 0}), kOk);
   EXPECT_EQ(hook.extend(0, {15, 5, 0}), kOk);
-  EXPECT_NEAR(lengthOf(hook), 15 + 7.5 * kPi, 1e-9);
+  EXPECT_NEAR(lengthOf(hook), 15 + 7.5 * pi, 1e-9);
 
   ZynDbPolyline bow = polylineThrough({{1, 0, 1}, {-1, 0}});
   EXPECT_EQ(bow.extend(1, {0, 1, 0}), kOk);
@@ -104,7 +104,7 @@ TEST_F(PolylineEntityTest, ExtendsAlongItsEndSegments) {
 }
 
 TEST_F(PolylineEntityTest, PassesOnWhatItsQueriesAnswer) {
-  EXPECT_EQ(hook.getPointAtDist(10 + 2.5 * kPi, point), kOk);
+  EXPECT_EQ(hook.getPointAtDist(10 + 2.5 * pi, point), kOk);
   EXPECT_TRUE(isNear(point, {5, 5, 0}));
   EXPECT_EQ(hook.getPointAtDist(-1, point), Plenk::kInvalidInput);
   EXPECT_EQ(hook.getClosestPointTo({}, kUp, point), Plenk::kNotImplemented);

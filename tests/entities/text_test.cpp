@@ -9,7 +9,6 @@
 #include <zyndb/curve_text.h>
 #include <zyndb/line.h>
 #include <zyndb/text.h>
-#include <zyndb/text_style_table.h>
 
 #include "tests/support/drawing_test.h"
 
@@ -23,15 +22,6 @@ constexpr double kHeight = 4;
 
 class TextTest : public DrawingTest {
  protected:
-  static ZynDbObjectId addStyle(const wchar_t* name, double west, double china, double oblique = 0) {
-    auto* style = new ZynDbTextStyleTableRecord;
-    style->setName(name);
-    style->setXScaleWest(west);
-    style->setXScaleChina(china);
-    style->setObliquingAngle(oblique);
-    return addRecord<ZynDbTextStyleTable>(drawing().textStyleTableId(), style);
-  }
-
   static ZynDbMText* newNote(const wchar_t* contents) {
     auto* note = new ZynDbMText;
     note->setContents(contents);
@@ -55,7 +45,7 @@ TEST_F(TextTest, ModesChooseThePointThatLiesAtThePosition) {
 }
 
 TEST_F(TextTest, TheCodeThatWasSetLastCountsAndTheGettersReadTheStyle) {
-  ZynDbText text({}, L"12", addStyle(L"Leaning", 1, 1, 0.25), kHeight);
+  ZynDbText text({}, L"12", addTextStyle(L"Leaning", 1, 1, 0.25), kHeight);
   text.setOblique(pi / 6);
   text.setWidthFactor(1e6);
   text.setOblique(pi / 4);
@@ -70,10 +60,10 @@ TEST_F(TextTest, TheCodeThatWasSetLastCountsAndTheGettersReadTheStyle) {
 }
 
 TEST_F(TextTest, FollowsItsStyle) {
-  ZynDbText text({}, L"1孔", addStyle(L"Narrow West", 0.5, 2), kHeight);
+  ZynDbText text({}, L"1孔", addTextStyle(L"Narrow West", 0.5, 2), kHeight);
   EXPECT_TRUE(hasExtents(text, {}, {1.5 + 9.6, 4, 0}));
   EXPECT_EQ(text.widthFactor(), 0.5);
-  text.setTextStyle(addStyle(L"Narrow China", 1, 0.7));
+  text.setTextStyle(addTextStyle(L"Narrow China", 1, 0.7));
   EXPECT_EQ(text.widthFactor(), 0.7);
 
   EXPECT_EQ(text.setTextStyle(drawing().currentSpaceId()), Plenk::kNotApplicable);
@@ -120,7 +110,7 @@ TEST_F(TextTest, AMultilineTextWrapsAndItsBoundingPointsTurnWithIt) {
 }
 
 TEST_F(TextTest, AnExplodedMultilineTextLeavesTextsInItsBlockThatLookTheSame) {
-  const ZynDbObjectId style = addStyle(L"Notes", 0.8, 1.1, 0.2);
+  const ZynDbObjectId style = addTextStyle(L"Notes", 0.8, 1.1, 0.2);
   ZynDbMText* note = newNote(LR"(a<b^/\W0.5;\Q-10;孔 7)");
   note->setTextStyle(style);
   note->setRotation(0.5);
@@ -142,7 +132,7 @@ TEST_F(TextTest, AMultilineTextKeepsItsClassAndDataInAFile) {
   ZynDbMText* note = newNote(L"技术要求 12");
   note->setLocation({1, 2, 3});
   note->setRotation(-0.25);
-  note->setTextStyle(addStyle(L"Notes", 0.8, 1.1));
+  note->setTextStyle(addTextStyle(L"Notes", 0.8, 1.1));
   note->setWidth(15);
   note->setHeight(20);
   note->setLineSpacingFactor(1.25);
@@ -197,7 +187,7 @@ TEST_F(TextTest, ACurvedTextFollowsItsStretchOfItsCurve) {
 
 TEST_F(TextTest, ACurvedTextRefusesUnfitIdsAndKeepsItsDataInAFile) {
   const ZynDbObjectId line = append(new ZynDbLine({0, 0, 0}, {100, 0, 0}));
-  const ZynDbObjectId style = addStyle(L"Notes", 0.8, 1.1);
+  const ZynDbObjectId style = addTextStyle(L"Notes", 0.8, 1.1);
   auto* text = new ZynDbCurveText;
   text->setContents(L"R5");
   text->setReferencedCurve(line);

@@ -14,13 +14,14 @@
 #include <zyndb/roughness.h>
 #include <zyndb/text.h>
 
+#include "tests/support/shapes.h"
 #include "tests/support/sheet_test.h"
 
 namespace {
 
 using zynhost::TablePlacement;
 
-class PaperScale : public SheetTest {
+class PaperScaleTest : public SheetTest {
  protected:
   static ::testing::AssertionResult standsAt(ZynDbObjectId id, const ZynGePoint3d& position, double scale) {
     const auto& reference = open<ZynDbBlockReference>(id);
@@ -29,11 +30,7 @@ class PaperScale : public SheetTest {
     return scaled ? isNear(reference.position(), position) : scaled;
   }
 
-  static double topOf(ZynDbObjectId entity) {
-    ZynDbExtents extents;
-    open(entity).getGeomExtents(extents);
-    return extents.maxPoint().y;
-  }
+  static double topOf(ZynDbObjectId entity) { return extentsOf(open(entity)).maxPoint().y; }
 
   static void mark(ZynDbObjectId id, const wchar_t* name) {
     Ref<IUnknown> made;
@@ -44,7 +41,7 @@ class PaperScale : public SheetTest {
   }
 };
 
-TEST_F(PaperScale, MovesAndScalesThePartsOfTheSheetAndBringsThemBack) {
+TEST_F(PaperScaleTest, MovesAndScalesThePartsOfTheSheetAndBringsThemBack) {
   const ZynDbObjectId frame = addFrame({10, 0, 0});
   const ZynDbObjectId title = addTitle({210, -140, 0}, {{L"Scale", L"1:1"}});
   const ZynDbObjectId box = addBox(L"Table", {0, -20, 0}, {50, 0, 0});
@@ -72,7 +69,7 @@ TEST_F(PaperScale, MovesAndScalesThePartsOfTheSheetAndBringsThemBack) {
   EXPECT_EQ(picture(), before);
 }
 
-TEST_F(PaperScale, ThePictureShowsThePaper) {
+TEST_F(PaperScaleTest, ThePictureShowsThePaper) {
   const ZynDbObjectId line = append(new ZynDbLine({0, 0, 0}, {210, 100, 0}));
   sheet().setPaperScale(0.5);
   sheet().setPaperScale(1);
@@ -85,7 +82,7 @@ TEST_F(PaperScale, ThePictureShowsThePaper) {
   EXPECT_EQ(picture(), fullSize);
 }
 
-TEST_F(PaperScale, TheFirstScaleAttributeOfTheTitleShowsTheRatio) {
+TEST_F(PaperScaleTest, TheFirstScaleAttributeOfTheTitleShowsTheRatio) {
   const ZynDbObjectId title = addTitle({}, {{L"Scale factor", L"-"}, {L"图纸比例", L"-"}, {L"SCALE", L"-"}});
   const std::pair<double, const wchar_t*> cases[] = {{2, L"1:2"}, {2.5, L"1:2.5"}, {10, L"1:10"},
                                                      {1, L"1:1"}, {0.3, L"3.3:1"}, {0.5, L"2:1"}};
@@ -98,7 +95,7 @@ TEST_F(PaperScale, TheFirstScaleAttributeOfTheTitleShowsTheRatio) {
   EXPECT_TRUE(standsAt(title, {105, -74.25, 0}, 0.5)) << "at the paper's corner, without a frame";
 }
 
-TEST_F(PaperScale, CornerTablesKeepTheMarginsOfTheirPaper) {
+TEST_F(PaperScaleTest, CornerTablesKeepTheMarginsOfTheirPaper) {
   const ZynDbObjectId upper = addTable(addBlock(L"Upper"), {}, {}, TablePlacement::kUpperLeftCorner);
   const ZynDbObjectId lower = addTable(addBlock(L"Lower"), {}, {}, TablePlacement::kLowerLeftCorner);
   const struct {
@@ -118,7 +115,7 @@ TEST_F(PaperScale, CornerTablesKeepTheMarginsOfTheirPaper) {
   }
 }
 
-TEST_F(PaperScale, AnnotationsKeepTheirPrintedSizeWhileTheFlagIsOn) {
+TEST_F(PaperScaleTest, AnnotationsKeepTheirPrintedSizeWhileTheFlagIsOn) {
   const ZynDbObjectId dimension = append(new ZynDbAlignedDimension({0, 0, 0}, {200, 0, 0}, {0, 50, 0}));
   const ZynDbObjectId text = append(new ZynDbText({}, L"Note"));
   const ZynDbObjectId curved = append(new ZynDbCurveText);
@@ -145,7 +142,7 @@ TEST_F(PaperScale, AnnotationsKeepTheirPrintedSizeWhileTheFlagIsOn) {
   }
 }
 
-TEST_F(PaperScale, ASymbolFollowsTheScaleAndACoordinateListDoesNot) {
+TEST_F(PaperScaleTest, ASymbolFollowsTheScaleAndACoordinateListDoesNot) {
   const ZynDbObjectId symbol = append(new ZynDbDimRough({0, 0, 0}, 0, L"Ra 3.2"));
   const ZynDbObjectId list = append(new ZynDbDimCrdList({0, 0, 0}, {9, 9, 0}));
   const double symbolTop = topOf(symbol);

@@ -5,7 +5,7 @@
 
 namespace {
 
-class PaperTable : public SheetTest {
+class PaperTableTest : public SheetTest {
  protected:
   static std::vector<std::wstring> names() {
     std::vector<std::wstring> found;
@@ -16,7 +16,7 @@ class PaperTable : public SheetTest {
   }
 };
 
-TEST_F(PaperTable, CountsNamesAndFindsItsLiveSheets) {
+TEST_F(PaperTableTest, CountsNamesAndFindsItsLiveSheets) {
   const ZynDbObjectId model = sheets().CurrentPaperId();
   const ZynDbObjectId detail = addSheet(L"Detail");
   addSheet(L"Assembly");
@@ -40,7 +40,7 @@ TEST_F(PaperTable, CountsNamesAndFindsItsLiveSheets) {
   EXPECT_EQ(record, nullptr);
 }
 
-TEST_F(PaperTable, TheCurrentSheetsBlockIsTheCurrentSpace) {
+TEST_F(PaperTableTest, TheCurrentSheetsBlockIsTheCurrentSpace) {
   const ZynDbObjectId modelSpace = drawing().currentSpaceId();
   auto& sheet = open<ZynDbPaperTableRecord>(addSheet(L"Detail"), kOpenForWrite);
   const ZynDbObjectId line = append(new ZynDbLine({0, 0, 0}, {1, 1, 0}), sheet.objectId());
@@ -57,7 +57,7 @@ TEST_F(PaperTable, TheCurrentSheetsBlockIsTheCurrentSpace) {
   EXPECT_TRUE(entitiesOf(modelSpace).empty());
 }
 
-TEST_F(PaperTable, ASheetsBlockGoesIntoTheTablesOwnDrawing) {
+TEST_F(PaperTableTest, ASheetsBlockGoesIntoTheTablesOwnDrawing) {
   ZynDbDatabase other(/*buildDefaultContents=*/true, /*aside=*/true);
   addSheet(L"One", other);
   addSheet(L"Two", other);

@@ -9,7 +9,7 @@ namespace {
 
 using namespace Plenk;
 
-class Paper : public SheetTest {
+class PaperTest : public SheetTest {
  protected:
   static auto paper() {
     std::tuple<double, double, PaperSizeDescription, Paper_Direction, long> all;
@@ -22,7 +22,7 @@ class Paper : public SheetTest {
   }
 };
 
-TEST_F(Paper, ItsSidesAndItsDescriptionFollowEachOther) {
+TEST_F(PaperTest, ItsSidesAndItsDescriptionFollowEachOther) {
   EXPECT_EQ(paper(), std::tuple(420, 297, kPaperSizeA3, kPaperLandscape, 0));
   sheet().setPaperDirection(kPaperPortrait);
   sheet().setPaperSizeDescription(kPaperSizeA1);
@@ -41,7 +41,7 @@ TEST_F(Paper, ItsSidesAndItsDescriptionFollowEachOther) {
   EXPECT_TRUE(GetZynDbFrameBlk(&empty).isNull());
 }
 
-TEST_F(Paper, WithATemplateItIsWhatTheSheetDrawsAndCannotBeSet) {
+TEST_F(PaperTest, WithATemplateItIsWhatTheSheetDrawsAndCannotBeSet) {
   const struct {
     double width, height;
     PaperSizeDescription size;
@@ -72,7 +72,7 @@ TEST_F(Paper, WithATemplateItIsWhatTheSheetDrawsAndCannotBeSet) {
   EXPECT_EQ(paperScale(), 1);
 }
 
-TEST_F(Paper, ATextCellSheetHasTheScaleThatIsStatedOrShownNearestToItsCorner) {
+TEST_F(PaperTest, ATextCellSheetHasTheScaleThatIsStatedOrShownNearestToItsCorner) {
   append(new ZynDbLine({0, 0, 0}, {1000, 500, 0}));
   append(new ZynDbText({100, 400, 0}, L"1:7"));
   const std::pair<const wchar_t*, double> cases[] = {{L" 1:50", 50}, {L"5:1", 0.2},     {L"1：2", 2},
@@ -90,7 +90,7 @@ TEST_F(Paper, ATextCellSheetHasTheScaleThatIsStatedOrShownNearestToItsCorner) {
   EXPECT_EQ(paperScale(), 1);
 }
 
-TEST_F(Paper, SeveralSheetsKeepTheirOwnThroughSavingAndReading) {
+TEST_F(PaperTest, SeveralSheetsKeepTheirOwnThroughSavingAndReading) {
   const ZynDbObjectId frame = addFrame({}, {{L"Zone", L"A"}});
   addTitle({}, {{L"Name", L"Shaft"}});
   sheets().setCurrentPaperId(addSheet(L"Detail"));

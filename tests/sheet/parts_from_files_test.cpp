@@ -14,7 +14,7 @@ namespace {
 
 using namespace Plenk;
 
-class PartsFromFiles : public SheetTest {
+class PartsFromFilesTest : public SheetTest {
  protected:
   /// Saves a drawing of its own, in which `draw` has worked.
   std::wstring author(const wchar_t* name, const std::function<void()>& draw) {
@@ -41,7 +41,7 @@ class PartsFromFiles : public SheetTest {
   }
 };
 
-TEST_F(PartsFromFiles, AFrameReplacesTheSheetsOwnAndTakesItsValues) {
+TEST_F(PartsFromFilesTest, AFrameReplacesTheSheetsOwnAndTakesItsValues) {
   const std::wstring file = authorFrame();
   addFrame({10, 0, 0}, {{L"Zone", L"old"}, {L"Note", L"old"}});
   const ZynDbObjectId title = addTitle();
@@ -62,7 +62,7 @@ TEST_F(PartsFromFiles, AFrameReplacesTheSheetsOwnAndTakesItsValues) {
   EXPECT_EQ(take(open(border).layer()), L"Border");
 }
 
-TEST_F(PartsFromFiles, ThePartsListMovesToWhereTheTitleBlockThenStands) {
+TEST_F(PartsFromFilesTest, ThePartsListMovesToWhereTheTitleBlockThenStands) {
   const std::wstring frame = authorFrame();
   const std::wstring title = author(L"title", [] {
     zynhost::makeTitleBlock(place(addBox(L"Wide", {-200, 0, 0}, {0, 30, 0}), {5, 5, 0}));
@@ -81,7 +81,7 @@ TEST_F(PartsFromFiles, ThePartsListMovesToWhereTheTitleBlockThenStands) {
   EXPECT_TRUE(isNear(list.getBreakPoint(), {390 - 2 * 200, -260, 0}));
 }
 
-TEST_F(PartsFromFiles, TwoSheetsEachHaveTheirOwnFrameBlockUnderOneName) {
+TEST_F(PartsFromFilesTest, TwoSheetsEachHaveTheirOwnFrameBlockUnderOneName) {
   const std::wstring file = authorFrame();
   const ZynDbObjectId first = addFrame();
   auto& second = open<ZynDbPaperTableRecord>(addSheet(L"Second"));
@@ -99,7 +99,7 @@ TEST_F(PartsFromFiles, TwoSheetsEachHaveTheirOwnFrameBlockUnderOneName) {
   EXPECT_EQ(valuesOf(Info(info)), (Values{{L"Zone", L"new"}}));
 }
 
-TEST_F(PartsFromFiles, ATitleBlockGoesToItsCornerAtTheSheetsScale) {
+TEST_F(PartsFromFilesTest, ATitleBlockGoesToItsCornerAtTheSheetsScale) {
   const std::wstring file = author(L"title", [] {
     auto& title =
         open<ZynDbBlockReference>(addTitle({7, 7, 0}, {{L"Name", L"new"}, {L"Scale", L"1:1"}}), kOpenForWrite);
@@ -128,7 +128,7 @@ TEST_F(PartsFromFiles, ATitleBlockGoesToItsCornerAtTheSheetsScale) {
   EXPECT_THAT(picture(), ::testing::HasSubstr("Shaft"));
 }
 
-TEST_F(PartsFromFiles, EachParameterTableGetsABlockWithTheNextNumber) {
+TEST_F(PartsFromFilesTest, EachParameterTableGetsABlockWithTheNextNumber) {
   const std::wstring file = author(L"gear.QBT", [] {
     addTable(addBox(L"Gear", {-30, 0, 0}, {0, 20, 0}), {9, 9, 0}, {{L"Teeth", L"17"}});
   });
@@ -146,7 +146,7 @@ TEST_F(PartsFromFiles, EachParameterTableGetsABlockWithTheNextNumber) {
   EXPECT_EQ(valuesOf(tableInfo(1)), (Values{{L"Teeth", L"17"}}));
 }
 
-TEST_F(PartsFromFiles, AnAbortedTransactionBringsBackTheSheet) {
+TEST_F(PartsFromFilesTest, AnAbortedTransactionBringsBackTheSheet) {
   const std::wstring file = author(L"parts.qbt", [] {
     addFrame();
     addTitle({}, {{L"Name", L"new"}});
@@ -184,7 +184,7 @@ TEST_F(PartsFromFiles, AnAbortedTransactionBringsBackTheSheet) {
   EXPECT_EQ(picture(), before);
 }
 
-TEST_F(PartsFromFiles, AMissingDamagedOrUnsuitableFileLeavesTheSheetAsItWas) {
+TEST_F(PartsFromFilesTest, AMissingDamagedOrUnsuitableFileLeavesTheSheetAsItWas) {
   const std::wstring missing = fileNamed(L"missing.qbt");
   const std::wstring damaged = fileNamed(L"damaged.qbt");
   std::filesystem::rename(fileHolding("not a drawing"), damaged);

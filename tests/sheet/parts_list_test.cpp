@@ -19,7 +19,7 @@ namespace {
 
 using namespace Plenk;
 
-class PartsList : public SheetTest {
+class PartsListTest : public SheetTest {
  protected:
   static ZynDbDataTable& table() { return open<ZynDbDataTable>(GetZynDbDataTable(nullptr), kOpenForWrite); }
   static void addRows(const Texts& numbers) {
@@ -39,7 +39,7 @@ class PartsList : public SheetTest {
   }
 };
 
-TEST_F(PartsList, TheInfoObjectPadsRowsAndNeverGivesAKeyTwice) {
+TEST_F(PartsListTest, TheInfoObjectPadsRowsAndNeverGivesAKeyTwice) {
   const List list = listOf(sheet());
   EXPECT_EQ(headersOf(list).at(2), L"Name");
   EXPECT_EQ(list->addBomRow(), 0);
@@ -58,7 +58,7 @@ TEST_F(PartsList, TheInfoObjectPadsRowsAndNeverGivesAKeyTwice) {
   EXPECT_EQ(table().GetItemCount(), 2U);
 }
 
-TEST_F(PartsList, AWriteIsRefusedWhenThereIsNothingOrNowhereToWrite) {
+TEST_F(PartsListTest, AWriteIsRefusedWhenThereIsNothingOrNowhereToWrite) {
   addRows({L"1"});
   const List list = listOf(sheet());
   const ZynTableInfoObject foreign;
@@ -86,7 +86,7 @@ TEST_F(PartsList, AWriteIsRefusedWhenThereIsNothingOrNowhereToWrite) {
   EXPECT_EQ(noTable.genPartNoByCurrentStyle(L"1", {}, {}), kInvalidInput);
 }
 
-TEST_F(PartsList, AWriteFindsItsRowsInATableThatHasChangedSinceTheRead) {
+TEST_F(PartsListTest, AWriteFindsItsRowsInATableThatHasChangedSinceTheRead) {
   for (const wchar_t* number : {L"a", L"b", L"c"}) table().AddItem(newRow({number}));
   const List list = listOf(sheet());
   table().InsertItem(0, newRow({L"other"}));
@@ -98,14 +98,14 @@ TEST_F(PartsList, AWriteFindsItsRowsInATableThatHasChangedSinceTheRead) {
   EXPECT_EQ(take(rowAt(table(), 1).GetAt(3)), L"beyond the row's one cell");
 }
 
-TEST_F(PartsList, ATableWithoutAStyleLosesNoText) {
+TEST_F(PartsListTest, ATableWithoutAStyleLosesNoText) {
   addRows({L"1", L"2"});
   table().SetReltnBomStyle({});
   addRows({L"3"});
   EXPECT_EQ(columnOf(table()), (Texts{L"1", L"2", L"3"}));
 }
 
-TEST_F(PartsList, InAnotherSheetAKeyIsAPosition) {
+TEST_F(PartsListTest, InAnotherSheetAKeyIsAPosition) {
   addRows({L"a", L"b", L"c"});
   const List list = listOf(sheet());
   list->delBomRowAt(0);
@@ -119,7 +119,7 @@ TEST_F(PartsList, InAnotherSheetAKeyIsAPosition) {
   }
 }
 
-TEST_F(PartsList, AnAbortTakesBackRowsListAndBalloonsAndTheWriteCanBeRepeated) {
+TEST_F(PartsListTest, AnAbortTakesBackRowsListAndBalloonsAndTheWriteCanBeRepeated) {
   const List list = listOf(sheet());
   list->setBomItemAt(list->addBomRow(), 0, L"1");
   zynTransactionManagerPtr()->startTransaction();
@@ -136,7 +136,7 @@ TEST_F(PartsList, AnAbortTakesBackRowsListAndBalloonsAndTheWriteCanBeRepeated) {
   EXPECT_EQ(entitiesOf(drawing().currentSpaceId()), std::vector{GetZynDbBomTable(nullptr)});
 }
 
-TEST_F(PartsList, AnInsertedDrawingShowsItsListFromATableOfItsOwn) {
+TEST_F(PartsListTest, AnInsertedDrawingShowsItsListFromATableOfItsOwn) {
   addRows({L"1", L"2"});
   table().InsertItem(0, &rowAt(table(), 1));
   addBalloon(L"1");
@@ -151,7 +151,7 @@ TEST_F(PartsList, AnInsertedDrawingShowsItsListFromATableOfItsOwn) {
   EXPECT_EQ(open<ZynDbDataTable>(GetZynDbDataTable(&other)).GetItemCount(), 0U);
 }
 
-TEST_F(PartsList, AListAndABalloonClonedOntoAnotherSheetStayWithTheirOwnRows) {
+TEST_F(PartsListTest, AListAndABalloonClonedOntoAnotherSheetStayWithTheirOwnRows) {
   addRows({L"7"});
   addBalloon(L"7");
   const Texts shown = textsShownBy(GetZynDbBomTable(nullptr));
@@ -166,7 +166,7 @@ TEST_F(PartsList, AListAndABalloonClonedOntoAnotherSheetStayWithTheirOwnRows) {
   EXPECT_EQ(textsShownBy(clones.at(1)), Texts{L"7"});
 }
 
-TEST_F(PartsList, AClonedSheetHasItsOwnFrameRowsAndBalloons) {
+TEST_F(PartsListTest, AClonedSheetHasItsOwnFrameRowsAndBalloons) {
   addFrame();
   addRows({L"7"});
   addBalloon(L"7");
@@ -192,7 +192,7 @@ TEST_F(PartsList, AClonedSheetHasItsOwnFrameRowsAndBalloons) {
   EXPECT_EQ(columnOf(open<ZynDbDataTable>(GetZynDbDataTable(&source))), Texts{L"7"});
 }
 
-TEST_F(PartsList, ABalloonNeedsARowOfExactlyItsNumberAndTakesTheFirst) {
+TEST_F(PartsListTest, ABalloonNeedsARowOfExactlyItsNumberAndTakesTheFirst) {
   addRows({L"A", L"A"});
   EXPECT_EQ(sheet().genPartNoByCurrentStyle(L"a", {}, {}), kInvalidInput);
   drawing().setClayer(addLayer(L"Numbers"));
@@ -205,7 +205,7 @@ TEST_F(PartsList, ABalloonNeedsARowOfExactlyItsNumberAndTakesTheFirst) {
   EXPECT_EQ(textsShownBy(balloon), Texts{L"first"});
 }
 
-TEST_F(PartsList, ListAndBalloonsFollowTheScaleAndComeBack) {
+TEST_F(PartsListTest, ListAndBalloonsFollowTheScaleAndComeBack) {
   addFrame();
   addTitle({200, -140, 0});
   addRows({L"1", L"2"});
@@ -223,7 +223,7 @@ TEST_F(PartsList, ListAndBalloonsFollowTheScaleAndComeBack) {
 }
 
 /// Random edits, held against a plain list of rows.
-class PartsListModel : public PartsList, public ::testing::WithParamInterface<unsigned> {
+class PartsListModelTest : public PartsListTest, public ::testing::WithParamInterface<unsigned> {
  protected:
   static constexpr int kColumns = 3;
 
@@ -288,7 +288,7 @@ class PartsListModel : public PartsList, public ::testing::WithParamInterface<un
   std::map<ZynDbObjectId, std::wstring> shown;
 };
 
-TEST_P(PartsListModel, TheTableAndTheBalloonsMatchAfterEveryWrite) {
+TEST_P(PartsListModelTest, TheTableAndTheBalloonsMatchAfterEveryWrite) {
   read();
   for (int round = 0; round < 25 && !HasFailure(); ++round) {
     for (std::size_t edits = 1 + below(5); edits > 0; --edits) edit();
@@ -303,6 +303,6 @@ TEST_P(PartsListModel, TheTableAndTheBalloonsMatchAfterEveryWrite) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PartsListModel, ::testing::Range(1U, 5U));
+INSTANTIATE_TEST_SUITE_P(Seeds, PartsListModelTest, ::testing::Range(1U, 5U));
 
 }  // namespace

@@ -19,16 +19,16 @@ constexpr const char* kBothKinds =
     "parts.heights = 10, 7\n"
     "parts.repeat-header = yes";
 
-class SheetTemplate : public SheetTest {
+class SheetTemplateTest : public SheetTest {
  protected:
-  SheetTemplate() { createInstance(sheetTemplateClassId(), layout.put()); }
+  SheetTemplateTest() { createInstance(sheetTemplateClassId(), layout.put()); }
 
   HRESULT load(const std::string& contents, long kind) { return layout->load(fileHolding(contents).c_str(), kind); }
 
   Ref<IKwSheetTemplate> layout;
 };
 
-TEST_F(SheetTemplate, AnswersTheKindThatItWasLoadedAs) {
+TEST_F(SheetTemplateTest, AnswersTheKindThatItWasLoadedAs) {
   Bstr name;
   ASSERT_EQ(load(kBothKinds, kTemplateOfBlocks), S_OK);
   EXPECT_EQ(fetchText(layout, &IKwSheetTemplate::getTitleBlockName).str(), L"Title, large");
@@ -52,7 +52,7 @@ TEST_F(SheetTemplate, AnswersTheKindThatItWasLoadedAs) {
   EXPECT_EQ(fetchText(layout, &IKwSheetTemplate::getBomRowBlockName).str(), L"");
 }
 
-TEST_F(SheetTemplate, AMalformedFileLoadsNothingAndLeavesNothingOfTheOneBefore) {
+TEST_F(SheetTemplateTest, AMalformedFileLoadsNothingAndLeavesNothingOfTheOneBefore) {
   for (const std::string& line :
        {"colour = red"s, "frame.block"s, "title.block = Again"s, "scale = 0"s, "scale = nan"s, "scale = 1e7"s,
         "scale = 1, 2"s, "title.size = 1.5, 2"s, "title.offset = -1, 2"s, "title.cell = 0, 0, 1, 1, No size"s,

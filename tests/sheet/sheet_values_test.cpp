@@ -7,14 +7,14 @@ namespace {
 
 using namespace Plenk;
 
-using SheetValues = SheetTest;
+using SheetValuesTest = SheetTest;
 
 Info changed(Info info, int index, const wchar_t* value) {
   info->setAttributeValue(value, index);
   return info;
 }
 
-TEST_F(SheetValues, AreReadChangedAndReadAgainInTheSheetsOwnFrameAndTitle) {
+TEST_F(SheetValuesTest, AreReadChangedAndReadAgainInTheSheetsOwnFrameAndTitle) {
   addFrame({}, {{L"Zone", L"A"}});
   const ZynDbObjectId title = addTitle({}, {{L"Name", L"Shaft"}, {L"Material", L"Steel"}});
 
@@ -29,7 +29,7 @@ TEST_F(SheetValues, AreReadChangedAndReadAgainInTheSheetsOwnFrameAndTitle) {
   EXPECT_TRUE(GetZynDbTitleBlk(nullptr).isNull());
 }
 
-TEST_F(SheetValues, AWriterTakesOnlyAChangedObjectOfItsOwnReader) {
+TEST_F(SheetValuesTest, AWriterTakesOnlyAChangedObjectOfItsOwnReader) {
   addFrame({}, {{L"Name", L"Frame"}});
   addTitle({}, {{L"Name", L"Shaft"}});
   ZynAttCollInfoObject foreign;
@@ -50,7 +50,7 @@ TEST_F(SheetValues, AWriterTakesOnlyAChangedObjectOfItsOwnReader) {
   EXPECT_EQ(take(text), L"Shaft");
 }
 
-TEST_F(SheetValues, ABlockTemplateListsTheTagsOfTheFirstLiveReferenceOfItsBlock) {
+TEST_F(SheetValuesTest, ABlockTemplateListsTheTagsOfTheFirstLiveReferenceOfItsBlock) {
   const ZynDbObjectId block = addBlock(L"Stamp");
   erase(place(block, {}, {{L"Name", L"Erased"}}));
   place(block, {}, {{L"Unlisted", L"x"}, {L"NAME", L"Shaft"}});
@@ -77,7 +77,7 @@ constexpr const char* kCells =
     "title.cell = 0, 20, 50, 20, Weight\n"
     "title.cell = 50, 20, 50, 20, Checked\n";
 
-TEST_F(SheetValues, TextCellsAreReadAndWrittenThroughReferences) {
+TEST_F(SheetValuesTest, TextCellsAreReadAndWrittenThroughReferences) {
   append(new ZynDbLine({0, 0, 0}, {800, 600, 0}));
   const ZynDbObjectId elsewhere = append(new ZynDbText({10, 300, 0}, L"Shaft"));
   erase(append(new ZynDbText({600, 20, 0}, L"Shaft")));
@@ -109,7 +109,7 @@ TEST_F(SheetValues, TextCellsAreReadAndWrittenThroughReferences) {
   EXPECT_EQ(valuesOf(titleInfo())[0].second, L"Pin") << "a change of letter case alone is not written";
 }
 
-TEST_F(SheetValues, WritingTextCellsAgainTouchesNoOtherTextAndAddsNone) {
+TEST_F(SheetValuesTest, WritingTextCellsAgainTouchesNoOtherTextAndAddsNone) {
   append(new ZynDbLine({0, 0, 0}, {800, 600, 0}));
   for (const ZynGePoint3d& position : {ZynGePoint3d(10, 300, 0), ZynGePoint3d(600, 20, 0)}) {
     append(new ZynDbText(position, L"Shaft"));
@@ -128,7 +128,7 @@ TEST_F(SheetValues, WritingTextCellsAgainTouchesNoOtherTextAndAddsNone) {
   EXPECT_EQ(texts, (std::vector<std::wstring>{L"Shaft", L"Pin", tooLong, L"4 kg"}));
 }
 
-TEST_F(SheetValues, AParameterTableIsWrittenAtItsIndexOrElseByItsBlock) {
+TEST_F(SheetValuesTest, AParameterTableIsWrittenAtItsIndexOrElseByItsBlock) {
   const ZynDbObjectId gear = addBlock(L"Gear");
   addFrame();
   erase(addTable(gear, {}, {{L"Teeth", L"0"}}));
@@ -151,7 +151,7 @@ TEST_F(SheetValues, AParameterTableIsWrittenAtItsIndexOrElseByItsBlock) {
   EXPECT_EQ(sheet().setParaTableInfoAt(0, info.get()), kNullArgument);
 }
 
-TEST_F(SheetValues, ATitleDefinitionIsChangedTogetherWithItsAttribute) {
+TEST_F(SheetValuesTest, ATitleDefinitionIsChangedTogetherWithItsAttribute) {
   const ZynDbObjectId block = open<ZynDbBlockReference>(addTitle({}, {{L"Name", L"Shaft"}})).blockTableRecord();
   append(new ZynDbAttributeDefinition({}, L"", L"Name", L"Name?"), block);
   const ZynDbObjectId second = append(new ZynDbAttributeDefinition({}, L"", L"NAME", L"Again?"), block);

@@ -13,14 +13,14 @@ namespace {
 
 using namespace Plenk;
 
-class RowBlocks : public SheetTest {
+class RowBlocksTest : public SheetTest {
  protected:
-  RowBlocks() { useTemplate("parts.block = Row\nparts.tag = No\nparts.tag = Name\n", kBlockTemplate); }
+  RowBlocksTest() { useTemplate("parts.block = Row\nparts.tag = No\nparts.tag = Name\n", kBlockTemplate); }
 
   const ZynDbObjectId block = addBox(L"Row", {-100, 0, 0}, {0, 7, 0});
 };
 
-TEST_F(RowBlocks, AreReadAndWrittenFromRightToLeftAndUpwards) {
+TEST_F(RowBlocksTest, AreReadAndWrittenFromRightToLeftAndUpwards) {
   place(block, {-0.2, -50, 0}, {{L"No", L"4"}});
   place(block, {0.05, 14, 0}, {{L"NAME", L"nut"}, {L"no", L"3"}});
   erase(place(block, {0, 3, 0}, {{L"No", L"erased"}}));
@@ -41,7 +41,7 @@ TEST_F(RowBlocks, AreReadAndWrittenFromRightToLeftAndUpwards) {
   EXPECT_EQ(rowsOf(listOf(sheet()), 2), (Rows{{L"1", L"bolt"}, {}, {L"3", L"washer"}, {L"40", L""}}));
 }
 
-TEST_F(RowBlocks, GiveWayToADataTableWithRowsAndNeedABlockName) {
+TEST_F(RowBlocksTest, GiveWayToADataTableWithRowsAndNeedABlockName) {
   place(block, {}, {{L"No", L"drawn"}});
   auto& table = open<ZynDbDataTable>(GetZynDbDataTable(nullptr), kOpenForWrite);
   table.AddItem(newRow({L"stored"}));
@@ -58,11 +58,11 @@ TEST_F(RowBlocks, GiveWayToADataTableWithRowsAndNeedABlockName) {
 
 /// At 1:2, with the title block's lower right corner at the origin. Places are given in millimetres of paper: the title
 /// block is 120 by 40, the list 100 wide, its header 10 high and its rows 8.
-class TextCells : public SheetTest {
+class TextCellsTest : public SheetTest {
  protected:
   static constexpr double kScale = 2;
 
-  TextCells() { place(addBox(L"Frame", {-800, 0, 0}, {0, 560, 0}), {}); }
+  TextCellsTest() { place(addBox(L"Frame", {-800, 0, 0}, {0, 560, 0}), {}); }
 
   void load(bool repeatHeader = false) {
     useTemplate(std::string("scale = 2\ntitle.size = 120, 40\ntitle.offset = 0, 0\nparts.heights = 10, 8\n"
@@ -82,7 +82,7 @@ class TextCells : public SheetTest {
   }
 };
 
-TEST_F(TextCells, AListThatWrapsIsReadAndWrittenInAllItsColumnBlocks) {
+TEST_F(TextCellsTest, AListThatWrapsIsReadAndWrittenInAllItsColumnBlocks) {
   drawRow(0, 50, L"1", L"bolt");
   drawRow(0, 58, L"2", L"bolt");
   drawRow(-120, 0, L"3");
@@ -107,7 +107,7 @@ TEST_F(TextCells, AListThatWrapsIsReadAndWrittenInAllItsColumnBlocks) {
   EXPECT_TRUE(isNear(open<ZynDbText>(entities.back()).position(), {kScale * -160, kScale * 4, 0}));
 }
 
-TEST_F(TextCells, AFurtherBlockMayHaveAHeaderAndTheListMayBeginBesideTheTitleBlock) {
+TEST_F(TextCellsTest, AFurtherBlockMayHaveAHeaderAndTheListMayBeginBesideTheTitleBlock) {
   drawRow(-120, 0, L"No");
   drawRow(-120, 10, L"beside");
   drawRow(-220, 10, L"further");
@@ -116,7 +116,7 @@ TEST_F(TextCells, AFurtherBlockMayHaveAHeaderAndTheListMayBeginBesideTheTitleBlo
   EXPECT_EQ(reloaded(/*repeatHeader=*/true), (Rows{{L"on top", L""}, {L"beside", L""}, {L"further", L""}}));
 }
 
-TEST_F(TextCells, AnEmptyRowIsPassedOverWhenItsLineIsDrawn) {
+TEST_F(TextCellsTest, AnEmptyRowIsPassedOverWhenItsLineIsDrawn) {
   drawRow(0, 50, L"1");
   drawRow(0, 58, L"2");
   drawRow(0, 74, L"4");
@@ -132,7 +132,7 @@ TEST_F(TextCells, AnEmptyRowIsPassedOverWhenItsLineIsDrawn) {
   EXPECT_EQ(reloaded(), (Rows{{L"1", L""}, {L"2", L""}, {L"4", L""}}));
 }
 
-TEST_F(TextCells, AnObjectWithAnAddedRowIsRefusedBeforeAnythingIsWritten) {
+TEST_F(TextCellsTest, AnObjectWithAnAddedRowIsRefusedBeforeAnythingIsWritten) {
   drawRow(0, 50, L"1", L"bolt");
   load();
   const List list = listOf(sheet());

@@ -7,6 +7,7 @@
 #include <platform/text/paths.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
+#include <zyndb/text_style_table.h>
 
 ZynDbObject& openAs(ZynDbObjectId id, ZynDb::OpenMode mode, const ZynClass* runtimeClass) {
   ZynDbObject* object = nullptr;
@@ -90,6 +91,15 @@ ZynDbObjectId DrawingTest::addBlock(const wchar_t* name, ZynDbDatabase& database
   auto* block = new ZynDbBlockTableRecord;
   block->setName(name);
   return addRecord<ZynDbBlockTable>(database.blockTableId(), block);
+}
+
+ZynDbObjectId DrawingTest::addTextStyle(const wchar_t* name, double west, double china, double oblique) {
+  auto* style = new ZynDbTextStyleTableRecord;
+  style->setName(name);
+  style->setXScaleWest(west);
+  style->setXScaleChina(china);
+  style->setObliquingAngle(oblique);
+  return addRecord<ZynDbTextStyleTable>(drawing().textStyleTableId(), style);
 }
 
 std::wstring DrawingTest::fileNamed(const std::wstring& name) {

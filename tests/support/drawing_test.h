@@ -79,6 +79,8 @@ class DrawingTest : public ::testing::Test {
   }
   static ZynDbObjectId addLayer(const wchar_t* name, ZynDbDatabase& database = drawing());
   static ZynDbObjectId addBlock(const wchar_t* name, ZynDbDatabase& database = drawing());
+  /// With the width factors of Western and of Chinese characters.
+  static ZynDbObjectId addTextStyle(const wchar_t* name, double west = 1, double china = 1, double oblique = 0);
 
   /// A name in a folder that is this test's own.
   std::wstring fileNamed(const std::wstring& name);

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include <zyndb/text.h>
-
 ZynDbDataItem* newRow(const Texts& cells) {
   auto* row = new ZynDbDataItem;
   for (std::size_t column = 0; column < cells.size(); ++column) row->SetAt(column, cells[column].c_str());
@@ -19,16 +17,6 @@ ZynDbDataItem& rowAt(const ZynDbDataTable& table, unsigned long position) {
 Texts columnOf(const ZynDbDataTable& table, unsigned long column) {
   Texts texts;
   for (unsigned long i = 0; i < table.GetItemCount(); ++i) texts.push_back(take(rowAt(table, i).GetAt(column)));
-  return texts;
-}
-
-Texts textsShownBy(ZynDbObjectId entity) {
-  ZynArray<void*> pieces;
-  open(entity).explode(pieces);
-  Texts texts;
-  for (const auto& piece : own(pieces)) {
-    if (const ZynDbText* text = ZynDbText::cast(piece.get())) texts.push_back(take(text->textString()));
-  }
   return texts;
 }
 

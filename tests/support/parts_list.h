@@ -8,16 +8,13 @@
 #include <zyndb/paper_table_record.h>
 
 #include "tests/support/drawing_test.h"
-
-using Texts = std::vector<std::wstring>;
+#include "tests/support/shapes.h"
 
 ZynDbDataItem* newRow(const Texts& cells);
 /// Opened for reading.
 ZynDbDataItem& rowAt(const ZynDbDataTable& table, unsigned long position);
 /// One column of all rows.
 Texts columnOf(const ZynDbDataTable& table, unsigned long column = 0);
-/// What the entity's picture says, in the order of drawing.
-Texts textsShownBy(ZynDbObjectId entity);
 
 struct ReleaseList {
   void operator()(ZynTableInfoObject* list) const { ZynDbPaperTableRecord::ReleaseTableInfoObject(list); }

@@ -1,6 +1,6 @@
 #include "host/geometry/arc.h"
 
-#include "tests/host/geometry/near.h"
+#include "tests/support/plane_matchers.h"
 
 namespace zynhost::geo {
 namespace {

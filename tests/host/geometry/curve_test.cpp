@@ -11,7 +11,7 @@
 #include "host/geometry/polyline.h"
 #include "host/geometry/ray.h"
 #include "host/geometry/spline.h"
-#include "tests/host/geometry/near.h"
+#include "tests/support/plane_matchers.h"
 
 namespace zynhost::geo {
 namespace {

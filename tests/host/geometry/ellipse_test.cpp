@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "host/geometry/spline.h"
-#include "tests/host/geometry/near.h"
+#include "tests/support/plane_matchers.h"
 
 namespace zynhost::geo {
 namespace {

@@ -8,11 +8,12 @@
 
 #include "host/geometry/arc.h"
 #include "host/geometry/segment.h"
-#include "tests/host/graphics/near.h"
+#include "tests/support/plane_matchers.h"
 
 namespace zynhost::gfx {
 namespace {
 
+using geo::At;
 using geo::kPi;
 using geo::Vec2;
 using Fit = CurvedText::Fit;
@@ -26,8 +27,8 @@ TEST(CurvedText, FitsAStraightCurveAsAsked) {
         {.contents = L"123", .height = 4, .fit = fit, .spacing = 2, .offset = 1}, geo::Segment({}, {100, 0}));
 
     ASSERT_EQ(runs.size(), 3U);
-    EXPECT_THAT(runs.front().placement.origin, IsAt(x.x, 1));
-    EXPECT_THAT(runs.back().placement.origin, IsAt(x.y, 1));
+    EXPECT_THAT(runs.front().placement.origin, At(x.x, 1));
+    EXPECT_THAT(runs.back().placement.origin, At(x.y, 1));
   }
 }
 
@@ -40,8 +41,8 @@ TEST(CurvedText, FollowsAnArcOnEitherSide) {
     ASSERT_EQ(runs.size(), 3U);
     EXPECT_EQ(runs[0].characters + runs[1].characters, L"3°");
     const Vec2 up = geo::direction(kPi / 2 + 4 * (runs[0].width + runs[1].width) / 2 / radius);
-    EXPECT_THAT(runs[0].placement.point({runs[0].width / 2, 0.5}), IsAt(up.x * radius, up.y * radius));
-    EXPECT_THAT(runs[0].placement.yAxis, IsAt(up.x * 4, up.y * 4));
+    EXPECT_THAT(runs[0].placement.point({runs[0].width / 2, 0.5}), At(up.x * radius, up.y * radius));
+    EXPECT_THAT(runs[0].placement.yAxis, At(up.x * 4, up.y * 4));
   }
   EXPECT_TRUE(layOutAlong({.contents = L"1", .offset = 30, .below = true}, overTheTop).empty());
 }

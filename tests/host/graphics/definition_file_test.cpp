@@ -8,11 +8,12 @@
 
 #include "host/graphics/linetype_file.h"
 #include "host/graphics/pattern_file.h"
-#include "tests/host/graphics/near.h"
+#include "tests/support/plane_matchers.h"
 
 namespace zynhost::gfx {
 namespace {
 
+using geo::At;
 using testing::ElementsAre;
 
 std::string shipped(const char* name) {
@@ -29,8 +30,8 @@ TEST(PatternFile, ReadsTheFirstPatternOfANameInAnyCase) {
   ASSERT_TRUE(pattern);
   ASSERT_EQ(pattern->size(), 2U);
   EXPECT_DOUBLE_EQ(pattern->front().angle, geo::kPi / 2);
-  EXPECT_THAT(pattern->front().origin, IsAt(1, 2));
-  EXPECT_THAT(pattern->front().step, IsAt(0.5, -4));
+  EXPECT_THAT(pattern->front().origin, At(1, 2));
+  EXPECT_THAT(pattern->front().step, At(0.5, -4));
   EXPECT_THAT(pattern->front().dashes, ElementsAre(3, -1.5, 0));
 }
 

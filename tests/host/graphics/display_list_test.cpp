@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "host/geometry/polyline.h"
-#include "tests/host/graphics/near.h"
+#include "tests/support/plane_matchers.h"
 
 namespace zynhost::gfx {
 namespace {
 
 using geo::Affine;
+using geo::Spans;
 using geo::Vec2;
 
 TEST(DisplayList, AnAppendedListIsMappedAndKeepsItsOwnPens) {

@@ -12,13 +12,14 @@
 #include "host/geometry/arc.h"
 #include "host/geometry/ellipse.h"
 #include "host/geometry/polyline.h"
-#include "tests/host/graphics/near.h"
+#include "tests/support/plane_matchers.h"
 
 namespace zynhost::gfx {
 namespace {
 
 using geo::Affine;
 using geo::Arc;
+using geo::At;
 using geo::kPi;
 using geo::Segment;
 using geo::Vec2;
@@ -81,15 +82,14 @@ TEST(Hatch, LinesThroughCornersAndAlongTangentsKeepInsideAndOutsideApart) {
 TEST(Hatch, DashesStaggerFromLineToLineAndAreCutAtTheBoundary) {
   const Hatch hatch{{rectangle({1, 0.5}, {7, 2.5})}, everyUnit({2, -1, 0, -1}, 1.5)};
 
-  EXPECT_THAT(endsOf(hatch),
-              ElementsAre(IsAt(1.5, 1), IsAt(3.5, 1), IsAt(4.5, 1), IsAt(4.5, 1), IsAt(5.5, 1), IsAt(7, 1), IsAt(2, 2),
-                          IsAt(2, 2), IsAt(3, 2), IsAt(5, 2), IsAt(6, 2), IsAt(6, 2)));
+  EXPECT_THAT(endsOf(hatch), ElementsAre(At(1.5, 1), At(3.5, 1), At(4.5, 1), At(4.5, 1), At(5.5, 1), At(7, 1), At(2, 2),
+                                         At(2, 2), At(3, 2), At(5, 2), At(6, 2), At(6, 2)));
 }
 
 TEST(Hatch, TheFamilysOriginTurnsAndGrowsWithThePattern) {
   const Hatch hatch{{rectangle({0, 0}, {5, 1})}, {{0, {0, 0.5}, {0, -2}}}, kPi / 2, 2};
 
-  EXPECT_THAT(endsOf(hatch), ElementsAre(IsAt(3, 0), IsAt(3, 1)));
+  EXPECT_THAT(endsOf(hatch), ElementsAre(At(3, 0), At(3, 1)));
 }
 
 TEST(Hatch, TheStyleDecidesWhichIslandsCount) {
@@ -108,7 +108,7 @@ TEST(Hatch, JoinsCurvesOfAnyOrderAndDirectionIntoLoops) {
                shared(Segment({0, 1}, {4, 1})), shared(Arc({4, 0}, 1, kPi / 2, -kPi))});
 
   EXPECT_EQ(loops.size(), 2U);
-  EXPECT_THAT(endsOf({loops, everyUnit()}), ElementsAre(IsAt(0, 0), IsAt(1.5, 0), IsAt(2.5, 0), IsAt(5, 0)));
+  EXPECT_THAT(endsOf({loops, everyUnit()}), ElementsAre(At(0, 0), At(1.5, 0), At(2.5, 0), At(5, 0)));
 }
 
 TEST(Hatch, CountsItsLinesWithoutMakingThemAndMakesNoneWhenThereAreTooMany) {

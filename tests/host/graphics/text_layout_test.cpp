@@ -9,13 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "host/graphics/text_codes.h"
-#include "tests/host/graphics/near.h"
+#include "tests/support/plane_matchers.h"
 
 namespace zynhost::gfx {
 namespace {
 
 using geo::Affine;
+using geo::At;
 using geo::kPi;
+using geo::Spans;
 using geo::Vec2;
 using testing::ElementsAre;
 
@@ -48,9 +50,9 @@ TEST(TextLayout, TheFirstOfSeveralCodesCountsUntilALaterGroupChangesIt) {
   const TextLayout layout = layOut({.contents = L"\\Q45;\\W^3;\\W2;\\Q30;\\W^5;\\W4;1技\\Q0;2"});
 
   ASSERT_EQ(layout.runs.size(), 2U);
-  EXPECT_THAT(layout.runs[0].placement.yAxis, IsAt(1, 1));
-  EXPECT_THAT(layout.runs[1].placement.yAxis, IsAt(0, 1));
-  EXPECT_THAT(layout.runs[1].placement.origin, IsAt(2 * kDigit + 3 * kFullWidth, 0));
+  EXPECT_THAT(layout.runs[0].placement.yAxis, At(1, 1));
+  EXPECT_THAT(layout.runs[1].placement.yAxis, At(0, 1));
+  EXPECT_THAT(layout.runs[1].placement.origin, At(2 * kDigit + 3 * kFullWidth, 0));
   EXPECT_DOUBLE_EQ(layout.runs[1].width, 2 * kDigit);
 }
 
@@ -70,7 +72,7 @@ TEST(TextLayout, PutsEachOfNinePointsAtThePositionAndAlignsEveryLine) {
                                       .lineSpacing = 2});
 
     EXPECT_THAT(layout.bounds(), Spans(topLeft - Vec2{0, kHeight}, topLeft + Vec2{kWidth, 0}));
-    EXPECT_THAT(layout.runs.at(1).placement.origin, IsAt(100 - across * kWidth / 2, topLeft.y - kHeight));
+    EXPECT_THAT(layout.runs.at(1).placement.origin, At(100 - across * kWidth / 2, topLeft.y - kHeight));
   }
 }
 
@@ -78,7 +80,7 @@ TEST(TextLayout, CornersTurnWithTheTextAndHoldItsLean) {
   const TextLayout layout =
       layOut({.contents = L"1234", .position = {10, 20}, .height = 2, .rotation = kPi / 2, .oblique = kPi / 4});
 
-  EXPECT_THAT(layout.corners, ElementsAre(IsAt(8, 20), IsAt(8, 28), IsAt(10, 28), IsAt(10, 20)));
+  EXPECT_THAT(layout.corners, ElementsAre(At(8, 20), At(8, 28), At(10, 28), At(10, 20)));
   EXPECT_THAT(layout.bounds(), Spans(Vec2{8, 20}, Vec2{10, 28}));
 }
 
@@ -96,7 +98,7 @@ TEST(TextLayout, ShowsNothingWithoutCharactersOrHeight) {
   for (const Text& text : {Text{L"\\Q30;", {3, 4}}, Text{L"1", {3, 4}, 0}, Text{L"1", {3, 4}, NAN}}) {
     const TextLayout layout = layOut(text);
     EXPECT_TRUE(layout.bounds().empty());
-    EXPECT_THAT(layout.corners, testing::Each(IsAt(3, 4)));
+    EXPECT_THAT(layout.corners, testing::Each(At(3, 4)));
   }
 }
 
@@ -109,7 +111,7 @@ TEST(TextLayout, ARunUnderAnyMapBecomesATextThatLooksTheSame) {
 
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}}) {
       const Vec2 expected = run.placement.point({corner.x * run.width, corner.y});
-      EXPECT_THAT(again.placement.point({corner.x * again.width, corner.y}), IsAt(expected.x, expected.y));
+      EXPECT_THAT(again.placement.point({corner.x * again.width, corner.y}), At(expected.x, expected.y));
     }
   }
 }

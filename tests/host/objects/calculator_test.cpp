@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 template <class I>
 Ref<I> create(GeometryIndex index) {
@@ -40,7 +40,7 @@ class CalculatorTest : public DrawingTest {
 TEST_F(CalculatorTest, MeasuresAndMovesAlongTheLineThroughTwoPoints) {
   double angle = 0;
   calculator->lineAngle(at(1, 1).get(), at(2, 0).get(), &angle);
-  EXPECT_DOUBLE_EQ(angle, 1.75 * kPi);
+  EXPECT_DOUBLE_EQ(angle, 1.75 * pi);
 
   calculator->pointAtLength(at(1, 1).get(), at(4, 5).get(), at(10, 20).get(), 10, point.put());
   EXPECT_TRUE(isAt(point, 16, 28));
@@ -61,7 +61,7 @@ TEST_F(CalculatorTest, TurnsFromALineAndMeetsItsParallel) {
   line->setPoints(at(0, 0).get(), at(0, 1).get());
   Ref<IKwDbCurve> parallel;
   line->curveThrough(at(-7, 20).get(), parallel.put());
-  calculator->pointAtAngleToLine(at(0, 1).get(), line.get(), kPi / 4, 1, point.put());
+  calculator->pointAtAngleToLine(at(0, 1).get(), line.get(), pi / 4, 1, point.put());
   line->setPoints(at(0, 1).get(), point.get());
 
   const auto intersector = create<IKwCurveIntersector>(GeometryIndex::kCurveIntersector);
