@@ -95,7 +95,9 @@ class Classes {
 void addCoreClasses(Classes& classes);
 void addTableClasses(Classes& classes);
 void addCurveClasses(Classes& classes);
+/// Points, hatches, solids, the elevation mark, and the entities to which this host gives no shape.
 void addShapeClasses(Classes& classes);
+/// Texts, attributes and block references.
 void addEntityClasses(Classes& classes);
 void addSymbolClasses(Classes& classes);
 void addDimensionClasses(Classes& classes);

@@ -46,11 +46,13 @@ ZYN_DECLARE_PLAIN_ENTITY(ZynDbBomItem, ZynDbEntity);
 /// A part-number balloon, as `ZynDbPaperTableRecord::genPartNoByCurrentStyle` makes one.
 ZYN_DECLARE_PLAIN_ENTITY(ZynDbPartNo, ZynDbEntity);
 
-/// Opening it never gives the wrapper that made it, but one that the host makes.
+/// Stands for an entity whose own class is not loaded. Opening it never gives the wrapper that made it, but one that
+/// the host makes.
 ZYN_DECLARE_PLAIN_ENTITY(ZynDbProxyEntity, ZynDbEntity);
 
 #undef ZYN_DECLARE_PLAIN_ENTITY
 
+/// A picture that is placed in the drawing.
 class ZYN_API ZynDbImageRef : public ZynDbEntity {
  public:
   ZYN_DECLARE_CLASS(ZynDbImageRef)
@@ -61,6 +63,7 @@ class ZYN_API ZynDbImageRef : public ZynDbEntity {
   explicit ZynDbImageRef(Unbound) {}
 };
 
+/// A blank picture, meant to hide what lies under it.
 class ZYN_API ZynDbWipeout : public ZynDbImageRef {
  public:
   ZYN_DECLARE_CLASS(ZynDbWipeout)

@@ -13,6 +13,7 @@ class ZYN_API ZynIterator : public ZynObject {
   virtual ZynObject* current() const = 0;
 };
 
+/// A walk over the entries of a `ZynDictionary`. Whoever asked for it deletes it.
 class ZYN_API ZynDictionaryIterator : public ZynIterator {
  public:
   ZYN_DECLARE_ABSTRACT_CLASS(ZynDictionaryIterator)

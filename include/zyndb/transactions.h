@@ -10,6 +10,7 @@
 class ZynDbObject;
 class ZynTransactionReactor;
 
+/// One level of a manager's stack of transactions. `startTransaction` and `topTransaction` say whose it is.
 class ZYN_API ZynTransaction : public ZynObject {
  public:
   virtual Plenk::ErrorStatus getObject(ZynDbObject*& object, ZynDbObjectId id, ZynDb::OpenMode mode,
@@ -43,6 +44,7 @@ class ZYN_API ZynDbTransactionManager : public ZynObject {
   virtual Plenk::ErrorStatus queueForGraphicsFlush() = 0;
 };
 
+/// A manager with the two graphics operations, as `zynTransactionManagerPtr` hands one out.
 class ZYN_API ZynTransactionManager : public ZynDbTransactionManager {
  public:
   virtual Plenk::ErrorStatus enableGraphicsFlush(bool enable) = 0;
