@@ -35,7 +35,7 @@ class Container : public Implements<Object, IKwDbContainer> {
     }
     return found;
   }
-  Object* current() const { return current_.get(); }
+  virtual Object* current() const { return current_.get(); }
   HRESULT clearCurrent() { return change(current_, {}); }
 
   HRESULT append(IKwDbObject* object, int) override;
@@ -50,7 +50,7 @@ class Container : public Implements<Object, IKwDbContainer> {
   HRESULT previousItemFiltered(std::uint32_t mask, KwPosition* position, IKwDbObject** out) override;
   HRESULT countFiltered(std::uint32_t mask, int* out) override;
   HRESULT find(IKwDbObject* object, KwPosition start, KwPosition* out) override;
-  HRESULT currentItem(IKwDbObject** out) override { return handOut(current_, out); }
+  HRESULT currentItem(IKwDbObject** out) override { return handOut(current(), out); }
   /// `E_INVALIDARG` for an object that this container would not accept.
   HRESULT setCurrentItem(IKwDbObject* item) override;
 

@@ -1,6 +1,7 @@
 #include "host/tables/table.h"
 
 #include <array>
+#include <vector>
 
 #include <platform/text/compare.h>
 
@@ -47,6 +48,13 @@ bool Table::accepts(Object& object) const {
 bool Table::spares(const Object& record, const Container& destination) const {
   const bool isUnused = !drawing() || (id_ == TableId::kCoordinateSystems && &record != current());
   return isUnused && as<Table>(&destination);
+}
+
+Object* Table::current() const {
+  Object* chosen = Container::current();
+  if (!chosen || chosen->isAlive() || id_ == TableId::kCoordinateSystems) return chosen;
+  const std::vector<Object*> live = liveItems<Object>();
+  return live.empty() ? chosen : live.front();
 }
 
 Record* Table::findLive(std::wstring_view name) const {

@@ -62,6 +62,9 @@ class Table : public Container {
 
   /// Whether this is what `makeFor` makes.
   bool serves(TableId id) const;
+  /// In a drawing's table the first live record stands in for a current one that is erased, so that new work does not
+  /// go to a sheet or a layer that is gone.
+  Object* current() const override;
   /// The first record of that name, in any case of letters, that is not erased; or null.
   Record* findLive(std::wstring_view name) const;
   /// The stem, followed by the first number from 1 on that gives a name which `findLive` does not find.

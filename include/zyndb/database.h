@@ -108,7 +108,7 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   ZynDbObjectId byBlockLinetype() const;
 
   // Current settings. A setter answers `kInvalidInput` for an id that is null, erased or of another kind of object, and
-  // leaves the object open for reading.
+  // leaves the object open for reading. While a current record is erased, the first live one of its table stands in.
 
   ZynDbObjectId clayer() const;
   ZynDbObjectId getCurrentLayerId() const { return clayer(); }

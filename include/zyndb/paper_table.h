@@ -25,7 +25,7 @@ class ZYN_API ZynDbPaperTable : public ZynDbTableOf<ZynDbPaperTableRecord> {
   /// The caller frees the name with `SysFreeString`. `kIndexOutOfRange` when there is no such sheet.
   Plenk::ErrorStatus getPaperNameByIndex(int index, wchar_t*& name) const;
 
-  /// The record is not opened. Null when no sheet is current.
+  /// The record is not opened. Null when no sheet is current. The first live sheet stands in for an erased one.
   ZynDbPaperTableRecord* CurrentPaper() const;
   ZynDbObjectId CurrentPaperId() const;
   /// The current sheet's block is the drawing's current space. `kNullArgument` for a null record, and `kNotAvailable`

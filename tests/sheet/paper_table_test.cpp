@@ -57,6 +57,21 @@ TEST_F(PaperTableTest, TheCurrentSheetsBlockIsTheCurrentSpace) {
   EXPECT_TRUE(entitiesOf(modelSpace).empty());
 }
 
+TEST_F(PaperTableTest, NewWorkDoesNotGoToACurrentSheetThatIsErased) {
+  const ZynDbObjectId model = sheets().CurrentPaperId();
+  const ZynDbObjectId detail = addSheet(L"Detail");
+  ASSERT_EQ(sheets().setCurrentPaperId(detail), kOk);
+  auto& sheet = open<ZynDbPaperTableRecord>(detail, kOpenForWrite);
+  sheet.erase();
+
+  const ZynDbObjectId line = append(new ZynDbLine({0, 0, 0}, {1, 1, 0}), drawing().currentSpaceId());
+  EXPECT_EQ(sheets().CurrentPaperId(), model);
+  EXPECT_EQ(entitiesOf(model), std::vector{line});
+
+  sheet.erase(false);
+  EXPECT_EQ(sheets().CurrentPaperId(), detail);
+}
+
 TEST_F(PaperTableTest, ASheetsBlockGoesIntoTheTablesOwnDrawing) {
   ZynDbDatabase other(/*buildDefaultContents=*/true, /*aside=*/true);
   addSheet(L"One", other);
