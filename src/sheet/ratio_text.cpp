@@ -26,5 +26,7 @@ double scaleOfRatio(std::wstring_view text) {
   const std::size_t separator = separatorOf(text);
   const double onPaper = zyn::leadingReal(text.substr(0, separator));
   const double inDrawing = zyn::leadingReal(text.substr(separator + 1));
-  return std::abs(onPaper) < kScaleTolerance || std::abs(inDrawing) < kScaleTolerance ? 1 : inDrawing / onPaper;
+  if (std::abs(onPaper) < kScaleTolerance || std::abs(inDrawing) < kScaleTolerance) return 1;
+  const double scale = inDrawing / onPaper;
+  return isUsableScale(scale) ? scale : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,12 @@
 /// Two scales that differ by less are one.
 inline constexpr double kScaleTolerance = 1e-6;
 
+inline bool isUsableScale(double scale) { return scale > 0 && std::isfinite(scale); }
+
 /// With one decimal at most.
 std::wstring ratioText(double scale);
 
 /// Whether the text holds a colon, plain or full-width.
 bool looksLikeRatio(std::wstring_view text);
-/// For such a text. 1 unless both sides begin with a number other than 0.
+/// For such a text. 1 unless both sides begin with a number other than 0, and give a usable scale.
 double scaleOfRatio(std::wstring_view text);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <cmath>
-
 #include <platform/component/ref.h>
 #include <platform/interfaces/sheet.h>
 
+#include "src/sheet/ratio_text.h"
 #include "src/sheet/references.h"
-
-inline bool isUsableScale(double scale) { return scale > 0 && std::isfinite(scale); }
 
 /// The scale at which to draw on the sheet. 1 in place of an unusable one, which a file or `SetCurPaperSizeAndScale`
 /// can have stored.

@@ -75,8 +75,9 @@ TEST_F(PaperTest, WithATemplateItIsWhatTheSheetDrawsAndCannotBeSet) {
 TEST_F(PaperTest, ATextCellSheetHasTheScaleThatIsStatedOrShownNearestToItsCorner) {
   append(new ZynDbLine({0, 0, 0}, {1000, 500, 0}));
   append(new ZynDbText({100, 400, 0}, L"1:7"));
-  const std::pair<const wchar_t*, double> cases[] = {{L" 1:50", 50}, {L"5:1", 0.2},     {L"1：2", 2},
-                                                     {L"0:1", 1},    {L"Scale 1:2", 1}, {L"no ratio", 7}};
+  const std::pair<const wchar_t*, double> cases[] = {{L" 1:50", 50},     {L"5:1", 0.2},     {L"1：2", 2},
+                                                     {L"0:1", 1},        {L"Scale 1:2", 1}, {L"-1:2", 1},
+                                                     {L"1e-5:1e308", 1}, {L"no ratio", 7}};
   for (const auto& [shown, scale] : cases) {
     const ZynDbObjectId text = append(new ZynDbText({900, 20, 0}, shown));
     useTemplate("", kTextCellTemplate);
