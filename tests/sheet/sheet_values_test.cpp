@@ -87,6 +87,9 @@ TEST_F(SheetValuesTest, TextCellsAreReadAndWrittenThroughReferences) {
   const ZynDbObjectId block = addBlock(L"Stamp");
   append(new ZynDbText({-120, 5, 0}, L" Shaft"), block);
   append(new ZynDbAttributeDefinition({-20, 5, 0}, L"default", L"Material", L""), block);
+  auto* itself = new ZynDbBlockReference;
+  itself->setBlockTableRecord(block);
+  append(itself, block);
   place(block, {740, 20, 0}, {{L"Material", L"Steel"}});
 
   useTemplate(kCells, kTextCellTemplate);
