@@ -46,41 +46,41 @@ class ZYN_API ZynDbDimElevation : public ZynDbEntity {
   /// answers `kOk`.
   Plenk::ErrorStatus copyFrom(const ZynObject* source) override;
 
-  short GetDirection() const { return data_.direction; }
-  void SetDirection(short direction) { changing().direction = direction; }
-  short GetManner() const { return data_.manner; }
-  void SetManner(short manner) { changing().manner = manner; }
+  short GetDirection() const { return data_.Direction; }
+  void SetDirection(short direction) { changing().Direction = direction; }
+  short GetManner() const { return data_.Manner; }
+  void SetManner(short manner) { changing().Manner = manner; }
   /// The marked point, and the apex of the triangle.
-  ZynGePoint3d GetBasePt() const { return data_.base; }
-  void SetBasePt(ZynGePoint3d point) { changing().base = point; }
+  ZynGePoint3d GetBasePt() const { return data_.BasePt; }
+  void SetBasePt(ZynGePoint3d point) { changing().BasePt = point; }
   /// A point of height zero.
-  ZynGePoint3d GetOriPt() const { return data_.origin; }
-  void SetOriPt(ZynGePoint3d point) { changing().origin = point; }
+  ZynGePoint3d GetOriPt() const { return data_.OriPt; }
+  void SetOriPt(ZynGePoint3d point) { changing().OriPt = point; }
 
   /// The length of the two sides that meet at the apex; 5 at first.
-  double GetSymbolHeight() const { return data_.symbolHeight; }
-  void SetSymbolHeight(double height) { changing().symbolHeight = height; }
+  double GetSymbolHeight() const { return data_.SymbolHeight; }
+  void SetSymbolHeight(double height) { changing().SymbolHeight = height; }
   /// 3.5 at first.
-  double GetTxtHeight() const { return data_.textHeight; }
-  void SetTxtHeight(double height) { changing().textHeight = height; }
+  double GetTxtHeight() const { return data_.TxtHeight; }
+  void SetTxtHeight(double height) { changing().TxtHeight = height; }
   /// Every length is multiplied by both scales.
-  double GetScale() const { return data_.scale; }
-  void SetScale(double scale) { changing().scale = scale; }
+  double GetScale() const { return data_.Scale; }
+  void SetScale(double scale) { changing().Scale = scale; }
   /// It is kept as named data of the object, and a wrapper looks it up only once.
   double GetPaperScale() const;
   void SetPaperScale(double scale);
 
   /// Both colours are "by block" at first, which here means the mark's own colour.
-  const ZynCmColor& GetSymbolColor() const { return data_.symbolColor; }
-  ZynCmColor& GetSymbolColor() { return changing().symbolColor; }
-  void SetSymbolColor(const ZynCmColor& color) { changing().symbolColor.setColor(color.color()); }
-  const ZynCmColor& GetTxtColor() const { return data_.textColor; }
-  ZynCmColor& GetTxtColor() { return changing().textColor; }
-  void SetTxtColor(const ZynCmColor& color) { changing().textColor.setColor(color.color()); }
+  const ZynCmColor& GetSymbolColor() const { return data_.SymbolColor; }
+  ZynCmColor& GetSymbolColor() { return changing().SymbolColor; }
+  void SetSymbolColor(const ZynCmColor& color) { changing().SymbolColor.setColor(color.color()); }
+  const ZynCmColor& GetTxtColor() const { return data_.TxtColor; }
+  ZynCmColor& GetTxtColor() { return changing().TxtColor; }
+  void SetTxtColor(const ZynCmColor& color) { changing().TxtColor.setColor(color.color()); }
   /// Null stands for the working drawing's current style. A style of another drawing is replaced by its namesake, or by
   /// a copy, when the mark enters a drawing and by `updateData`.
-  ZynDbObjectId GetTxtStyle() const { return data_.textStyle; }
-  void SetTxtStyle(ZynDbObjectId style) { changing().textStyle = style; }
+  ZynDbObjectId GetTxtStyle() const { return data_.TxtStyle; }
+  void SetTxtStyle(ZynDbObjectId style) { changing().TxtStyle = style; }
 
   // The value text
 
@@ -88,11 +88,11 @@ class ZYN_API ZynDbDimElevation : public ZynDbEntity {
   wchar_t* GetValue() const;
   /// Does nothing while the text is overridden: to show a text of your own, set it first.
   void SetValue(const wchar_t* value);
-  bool IsOverride() const { return data_.overridden; }
-  void SetOverride(bool overridden) { changing().overridden = overridden; }
+  bool IsOverride() const { return data_.Override; }
+  void SetOverride(bool overridden) { changing().Override = overridden; }
   /// The decimals of the value; 3 at first. Any number is kept, and shown as the nearest from 0 to 9.
-  short GetPrec() const { return data_.precision; }
-  void SetPrec(short precision) { changing().precision = precision; }
+  short GetPrec() const { return data_.Prec; }
+  void SetPrec(short precision) { changing().Prec = precision; }
   /// Unless the text is overridden, makes it the base point's y above the origin's, over 1000 and rounded half away
   /// from zero. A height that is zero, or rounds up to it, gets "%p" in front, which shows as ±.
   void CalculateValue();
@@ -155,32 +155,33 @@ class ZYN_API ZynDbDimElevation : public ZynDbEntity {
     template <class Filer>
     bool file(Filer& filer, std::int32_t streamVersion);
 
-    std::int32_t recordVersion = 1;
-    short direction = kAboveRight;
-    short manner = kRowFromTriangle;
-    double textHeight = 3.5;
-    ZynCmColor textColor;
-    double symbolHeight = 5;
-    ZynCmColor symbolColor;
-    std::wstring value;
-    ZynDbObjectId textStyle;
-    bool overridden = false;
-    short precision = 3;
-    ZynGePoint3d base;
-    ZynGePoint3d firstCorner;
-    ZynGePoint3d secondCorner;
-    ZynGePoint3d rowEnd;
-    ZynGePoint3d bend;
-    ZynGePoint3d origin;
-    ZynGePoint3d textPosition;
-    double scale = 1;
-    mutable double paperScale = 1;
-    mutable bool paperScaleKnown = false;
+    short Direction = kAboveRight;
+    short Manner = kRowFromTriangle;
+    double TxtHeight = 3.5;
+    ZynCmColor TxtColor;
+    double SymbolHeight = 5;
+    ZynCmColor SymbolColor;
+    std::wstring Value;
+    short Prec = 3;
+    double Scale = 1;
+    mutable double PaperScale = 1;
+    /// Whether `PaperScale` has been read from the object's named data, or written to it.
+    mutable bool PaperScaleKnown = false;
+    ZynGePoint3d OriPt;
+    ZynGePoint3d BasePt;
+    ZynGePoint3d AngPt1;
+    ZynGePoint3d AngPt2;
+    ZynGePoint3d EndPt;
+    ZynGePoint3d BendPt;
+    ZynGePoint3d TxtPt;
+    std::int32_t RecordVersion = 1;
+    ZynDbObjectId TxtStyle;
+    bool Override = false;
   };
 
   /// Every change goes through here, so that the host can keep what a transaction would have to put back.
   Data& changing();
-  double scaled(double length) const { return GetPaperScale() * data_.scale * length; }
+  double scaled(double length) const { return GetPaperScale() * data_.Scale * length; }
   double rowLength() const;
   void addText(IKwAttribData* attributes, IKwGrpDispData* display) const;
 

@@ -56,8 +56,8 @@ void Real2String(double value, unsigned long precision, char* buffer, unsigned i
 ZYN_DEFINE_CLASS(ZynDbDimElevation, ZynDbEntity, "22B7B3CC-882F-4C3D-B506-B624AC881099"_guid)
 
 ZynDbDimElevation::Data::Data() {
-  textColor.setColor(zyn::kColorByBlock);
-  symbolColor.setColor(zyn::kColorByBlock);
+  TxtColor.setColor(zyn::kColorByBlock);
+  SymbolColor.setColor(zyn::kColorByBlock);
 }
 
 ZynDbDimElevation::ZynDbDimElevation(IKwZynObject* implementation) {
@@ -91,7 +91,7 @@ Plenk::ErrorStatus ZynDbDimElevation::copyFrom(const ZynObject* source) {
   if (!mark) return Plenk::kWrongObjectClass;
 
   Data taken = mark->data_;
-  taken.recordVersion = data_.recordVersion;
+  taken.RecordVersion = data_.RecordVersion;
   const double paperScale = mark->GetPaperScale();
   ZynDbEntity::copyFrom(source);
   changing() = taken;
@@ -102,18 +102,18 @@ Plenk::ErrorStatus ZynDbDimElevation::copyFrom(const ZynObject* source) {
 }
 
 double ZynDbDimElevation::GetPaperScale() const {
-  if (data_.paperScaleKnown) return data_.paperScale;
+  if (data_.PaperScaleKnown) return data_.PaperScale;
   Ref<IKwNamedData> item;
   unchecked<IKwDbObject>(*this).call(&IKwDbObject::findNamedData, CKwGlobalData::GetPqAppID(),
                                      Bstr(kPaperScaleName).get(), item.put());
-  data_.paperScale = fetchValue(query<IKwNamedDataValue>(item), &IKwNamedDataValue::getRealValue, data_.paperScale);
-  data_.paperScaleKnown = true;
-  return data_.paperScale;
+  data_.PaperScale = fetchValue(query<IKwNamedDataValue>(item), &IKwNamedDataValue::getRealValue, data_.PaperScale);
+  data_.PaperScaleKnown = true;
+  return data_.PaperScale;
 }
 
 void ZynDbDimElevation::SetPaperScale(double scale) {
-  changing().paperScale = scale;
-  data_.paperScaleKnown = true;
+  changing().PaperScale = scale;
+  data_.PaperScaleKnown = true;
   const auto item = createNamedPropertyObject();
   const auto value = query<IKwNamedDataValue>(item);
   if (!value) return;
@@ -122,12 +122,12 @@ void ZynDbDimElevation::SetPaperScale(double scale) {
   unchecked<IKwDbObject>(*this).call(&IKwDbObject::attachNamedData, CKwGlobalData::GetPqAppID(), item.get());
 }
 
-wchar_t* ZynDbDimElevation::GetValue() const { return newTextUnlessEmpty(data_.value); }
+wchar_t* ZynDbDimElevation::GetValue() const { return newTextUnlessEmpty(data_.Value); }
 
 void ZynDbDimElevation::SetValue(const wchar_t* value) {
-  if (!data_.overridden) changing().value = orEmpty(value);
+  if (!data_.Override) changing().Value = orEmpty(value);
 }
 
 void ZynDbDimElevation::CalculateValue() {
-  SetValue(formatElevationValue((data_.base.y - data_.origin.y) / kUnitsPerShownUnit, data_.precision).c_str());
+  SetValue(formatElevationValue((data_.BasePt.y - data_.OriPt.y) / kUnitsPerShownUnit, data_.Prec).c_str());
 }

@@ -70,18 +70,18 @@ void ZynDbDimElevation::CalculatePt() {
 
 void ZynDbDimElevation::CalculateAngPt() {
   Data& data = changing();
-  const double reach = scaled(data.symbolHeight) * std::cos(pi / 4) * (opensUpwards(data.direction) ? 1 : -1);
-  place(data.firstCorner, data.base.x + reach, data.base.y + reach);
-  place(data.secondCorner, data.base.x - reach, data.base.y + reach);
+  const double reach = scaled(data.SymbolHeight) * std::cos(pi / 4) * (opensUpwards(data.Direction) ? 1 : -1);
+  place(data.AngPt1, data.BasePt.x + reach, data.BasePt.y + reach);
+  place(data.AngPt2, data.BasePt.x - reach, data.BasePt.y + reach);
 }
 
 double ZynDbDimElevation::rowLength() const {
-  const double height = scaled(data_.textHeight);
+  const double height = scaled(data_.TxtHeight);
   ZynDbText text;
-  if (data_.value.empty() || !text.implementation()) return height;
-  text.setTextStyle(data_.textStyle);
+  if (data_.Value.empty() || !text.implementation()) return height;
+  text.setTextStyle(data_.TxtStyle);
   text.setHeight(height);
-  text.setTextString(data_.value.c_str());
+  text.setTextString(data_.Value.c_str());
   ZynDbExtents extents;
   text.getGeomExtents(extents);
   // A text that shows nothing has its maximum below its minimum.
@@ -90,23 +90,23 @@ double ZynDbDimElevation::rowLength() const {
 }
 
 void ZynDbDimElevation::CalculateEndPt() {
-  if (!isQuadrant(data_.direction)) return;
+  if (!isQuadrant(data_.Direction)) return;
   Data& data = changing();
-  if (data.manner != kRowFromTriangle) {
-    const double stem = scaled(data.symbolHeight) * kStemPerSymbolHeight;
-    place(data.bend, data.base.x, data.base.y + (opensUpwards(data.direction) ? stem : -stem));
+  if (data.Manner != kRowFromTriangle) {
+    const double stem = scaled(data.SymbolHeight) * kStemPerSymbolHeight;
+    place(data.BendPt, data.BasePt.x, data.BasePt.y + (opensUpwards(data.Direction) ? stem : -stem));
   }
-  const ZynGePoint3d& corner = opensAtFirstCorner(data.direction) ? data.firstCorner : data.secondCorner;
-  const ZynGePoint3d& start = data.manner == kRowFromTriangle ? corner : data.bend;
-  place(data.rowEnd, start.x + rowLength() * (opensToTheRight(data.direction) ? 1 : -1), start.y);
+  const ZynGePoint3d& corner = opensAtFirstCorner(data.Direction) ? data.AngPt1 : data.AngPt2;
+  const ZynGePoint3d& start = data.Manner == kRowFromTriangle ? corner : data.BendPt;
+  place(data.EndPt, start.x + rowLength() * (opensToTheRight(data.Direction) ? 1 : -1), start.y);
 }
 
 void ZynDbDimElevation::CalculateTxtPt() {
   Data& data = changing();
-  const bool atFirstCorner = opensAtFirstCorner(data.direction) == (data.manner == kRowFromTriangle);
-  const ZynGePoint3d& corner = atFirstCorner ? data.firstCorner : data.secondCorner;
-  data.textPosition = data.manner == kRowOnStem ? data.bend : corner;
-  data.textPosition.y += scaled(data.firstCorner.y > data.base.y ? kTextGap : -kTextGap);
+  const bool atFirstCorner = opensAtFirstCorner(data.Direction) == (data.Manner == kRowFromTriangle);
+  const ZynGePoint3d& corner = atFirstCorner ? data.AngPt1 : data.AngPt2;
+  data.TxtPt = data.Manner == kRowOnStem ? data.BendPt : corner;
+  data.TxtPt.y += scaled(data.AngPt1.y > data.BasePt.y ? kTextGap : -kTextGap);
 }
 
 // Graphics
@@ -122,14 +122,14 @@ Plenk::ErrorStatus ZynDbDimElevation::updateData() {
   };
 
   addText(attributes.get(), display.get());
-  if (data_.manner == kFilledTriangle) {
-    AddSolidDisp(data_.base, data_.firstCorner, data_.secondCorner, attributes.get(), display.get());
+  if (data_.Manner == kFilledTriangle) {
+    AddSolidDisp(data_.BasePt, data_.AngPt1, data_.AngPt2, attributes.get(), display.get());
   } else {
-    addLine(data_.base, data_.firstCorner);
-    addLine(data_.base, data_.secondCorner);
-    addLine(data_.firstCorner, data_.secondCorner);
-    if (data_.manner == kRowOnStem) addLine(data_.base, data_.bend);
-    addLine(data_.manner == kRowOnStem ? data_.bend : data_.firstCorner, data_.rowEnd);
+    addLine(data_.BasePt, data_.AngPt1);
+    addLine(data_.BasePt, data_.AngPt2);
+    addLine(data_.AngPt1, data_.AngPt2);
+    if (data_.Manner == kRowOnStem) addLine(data_.BasePt, data_.BendPt);
+    addLine(data_.Manner == kRowOnStem ? data_.BendPt : data_.AngPt1, data_.EndPt);
   }
 
   unchecked<IKwDbObject>(*this).call(&IKwDbObject::graphicsUpdated);
@@ -144,21 +144,21 @@ Plenk::ErrorStatus ZynDbDimElevation::ClearDispData() {
 void ZynDbDimElevation::addText(IKwAttribData* attributes, IKwGrpDispData* display) const {
   ZynDbText text;
   if (!text.implementation()) return;
-  text.setTextStyle(data_.textStyle);
-  if (isQuadrant(data_.direction)) {
-    text.setTxtMode(opensToTheRight(data_.direction) ? ZynDb::kTextAtLeft : ZynDb::kTextAtRight,
-                    opensUpwards(data_.direction) ? ZynDb::kTextAtBottom : ZynDb::kTextAtTop);
+  text.setTextStyle(data_.TxtStyle);
+  if (isQuadrant(data_.Direction)) {
+    text.setTxtMode(opensToTheRight(data_.Direction) ? ZynDb::kTextAtLeft : ZynDb::kTextAtRight,
+                    opensUpwards(data_.Direction) ? ZynDb::kTextAtBottom : ZynDb::kTextAtTop);
   }
-  text.setHeight(scaled(data_.textHeight));
-  text.setPosition(data_.textPosition);
-  text.setTextString(data_.value.c_str());
-  show(text, data_.textColor, attributes, display);
+  text.setHeight(scaled(data_.TxtHeight));
+  text.setPosition(data_.TxtPt);
+  text.setTextString(data_.Value.c_str());
+  show(text, data_.TxtColor, attributes, display);
 }
 
 void ZynDbDimElevation::AddLnDisp(const ZynGePoint3d& from, const ZynGePoint3d& to, IKwAttribData* attributes,
                                   IKwGrpDispData* display) {
   ZynDbLine line(from, to);
-  show(line, data_.symbolColor, attributes, display);
+  show(line, data_.SymbolColor, attributes, display);
 }
 
 void ZynDbDimElevation::AddSolidDisp(const ZynGePoint3d& p1, const ZynGePoint3d& p2, const ZynGePoint3d& p3,
@@ -170,33 +170,33 @@ void ZynDbDimElevation::AddSolidDisp(const ZynGePoint3d& p1, const ZynGePoint3d&
   if (!solid || !outline || !loops) return;
   loops->append(outline.get(), 0);
   solid->setLoops(loops.get());
-  show(fill, data_.symbolColor, attributes, display);
+  show(fill, data_.SymbolColor, attributes, display);
 }
 
 // Editing
 
 Plenk::ErrorStatus ZynDbDimElevation::getGripPoints(ZynArray<ZynGePoint3d>& points, ZynArray<int>&,
                                                     ZynArray<int>&) const {
-  for (const ZynGePoint3d& grip : {data_.base, data_.firstCorner, data_.secondCorner}) points.append(grip);
-  if (data_.manner != kFilledTriangle) points.append(data_.rowEnd);
+  for (const ZynGePoint3d& grip : {data_.BasePt, data_.AngPt1, data_.AngPt2}) points.append(grip);
+  if (data_.Manner != kFilledTriangle) points.append(data_.EndPt);
   return Plenk::kOk;
 }
 
 Plenk::ErrorStatus ZynDbDimElevation::moveGripPointsAt(const ZynArray<int>& indices, const ZynGeVector3d& position) {
   if (indices.length() == 0) return Plenk::kOk;
   const ZynGePoint3d target = ZynGePoint3d() + position;
-  if (indices[0] == kBaseGrip) MoveTranslation(target - data_.base);
-  if (indices[0] == kFirstCornerGrip) MoveTranslation(target - data_.firstCorner);
-  if (indices[0] == kSecondCornerGrip) MoveTranslation(target - data_.secondCorner);
-  if (indices[0] == kRowEndGrip) RoteTranslation(target - data_.rowEnd);
+  if (indices[0] == kBaseGrip) MoveTranslation(target - data_.BasePt);
+  if (indices[0] == kFirstCornerGrip) MoveTranslation(target - data_.AngPt1);
+  if (indices[0] == kSecondCornerGrip) MoveTranslation(target - data_.AngPt2);
+  if (indices[0] == kRowEndGrip) RoteTranslation(target - data_.EndPt);
   updateData();
   return Plenk::kOk;
 }
 
 void ZynDbDimElevation::MoveTranslation(const ZynGeVector3d& offset) {
   Data& data = changing();
-  for (ZynGePoint3d* point : {&data.base, &data.firstCorner, &data.secondCorner, &data.rowEnd}) *point += offset;
-  if (data.manner == kRowOnStem) data.bend += offset;
+  for (ZynGePoint3d* point : {&data.BasePt, &data.AngPt1, &data.AngPt2, &data.EndPt}) *point += offset;
+  if (data.Manner == kRowOnStem) data.BendPt += offset;
   CalculateValue();
   CalculateTxtPt();
 }
@@ -217,8 +217,8 @@ void ZynDbDimElevation::RoteTranslation(const ZynGeVector3d& drag) {
 
 Plenk::ErrorStatus ZynDbDimElevation::transformBy(const ZynGeMatrix3d& matrix) {
   if (const Plenk::ErrorStatus status = ZynDbEntity::transformBy(matrix); status != Plenk::kOk) return status;
-  SetBasePt(matrix * data_.base);
-  if (std::abs(matrix.getScale() - 1) > kLeastScaleChange) SetScale(data_.scale * matrix.getScale());
+  SetBasePt(matrix * data_.BasePt);
+  if (std::abs(matrix.getScale() - 1) > kLeastScaleChange) SetScale(data_.Scale * matrix.getScale());
   CalculatePt();
   updateData();
   return Plenk::kOk;

@@ -113,9 +113,9 @@ struct Reader {
 template <class Filer>
 bool ZynDbDimElevation::Data::file(Filer& filer, std::int32_t streamVersion) {
   const auto fields = [&](auto&... each) { return (filer.field(each) && ...); };
-  return fields(recordVersion, direction, manner, textHeight, textColor, symbolHeight, symbolColor, value, textStyle) &&
-         fields(overridden, precision, base, firstCorner, secondCorner, rowEnd, bend, origin, textPosition) &&
-         (streamVersion < kFirstVersionWithScale || fields(scale));
+  return fields(RecordVersion, Direction, Manner, TxtHeight, TxtColor, SymbolHeight, SymbolColor, Value, TxtStyle) &&
+         fields(Override, Prec, BasePt, AngPt1, AngPt2, EndPt, BendPt, OriPt, TxtPt) &&
+         (streamVersion < kFirstVersionWithScale || fields(Scale));
 }
 
 Plenk::ErrorStatus ZynDbDimElevation::saveData(ZynDbDatabase*, IStream* stream) {
@@ -128,8 +128,8 @@ Plenk::ErrorStatus ZynDbDimElevation::loadData(ZynDbDatabase* database, IStream*
   Data loaded = data_;
   if (!loaded.file(reader, versionOf(stream))) return Plenk::kInvalidInput;
   // The named data may have been loaded too.
-  loaded.paperScale = 1;
-  loaded.paperScaleKnown = false;
+  loaded.PaperScale = 1;
+  loaded.PaperScaleKnown = false;
   changing() = loaded;
   return Plenk::kOk;
 }
@@ -147,7 +147,7 @@ Plenk::ErrorStatus ZynDbDimElevation::ReadPoint(IStream* stream, ZynGePoint3d& p
 
 Plenk::ErrorStatus ZynDbDimElevation::updateRelation(ZynDbDatabase* database, unsigned long handleMap) {
   if (!database || handleMap == 0) return Plenk::kInvalidInput;
-  const ZynDbStub* style = data_.textStyle;
+  const ZynDbStub* style = data_.TxtStyle;
   if (!style) return Plenk::kReferenceMissing;
   const auto target = unchecked<IKwHostDatabase>(*database);
   if (!target) return target.failure();
