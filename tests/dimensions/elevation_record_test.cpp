@@ -105,6 +105,8 @@ TEST_F(ElevationRecordTest, IsExactToTheByte) {
   mark.SetPrec(2);
   EXPECT_EQ(recordOf(mark), kRecord);
   EXPECT_EQ(recordOf(mark, 15) + real(0x4000), kRecord);
+  Mark blank;
+  EXPECT_EQ(recordOf(blank).substr(kTextAt, 6), "\2\0\0\0\0\0"s) << "the empty text has its zero unit";
 
   Mark loaded;
   loaded.SetOverride(true);
