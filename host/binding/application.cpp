@@ -27,7 +27,8 @@ void addTransactionJobs(JobCenter& jobs, TransactionStack& transactions) {
     transactions.start(*make<Transaction>());
     return true;
   });
-  jobs.on(kJobEndTransaction, [&transactions](const Job&) { return transactions.endTop(); });
+  // A job ends what a job has started, and leaves the transactions of the managers that were started within it.
+  jobs.on(kJobEndTransaction, [&transactions](const Job&) { return transactions.endLastStartedBy(nullptr); });
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ HRESULT TransactionManager::start(IKwTransaction* transaction) {
 }
 
 HRESULT TransactionManager::end() {
-  return onStack([&](TransactionStack& stack) { return stack.endLastStartedBy(*this); });
+  return onStack([&](TransactionStack& stack) { return stack.endLastStartedBy(this); });
 }
 
 HRESULT TransactionManager::abort() {
@@ -73,8 +73,8 @@ bool TransactionStack::finishTop(bool (Journal::*finish)()) {
   return true;
 }
 
-bool TransactionStack::endLastStartedBy(const TransactionManager& starter) {
-  const auto isOwn = [&](const Level& level) { return !level.hasEnded && level.starter.get() == &starter; };
+bool TransactionStack::endLastStartedBy(const TransactionManager* starter) {
+  const auto isOwn = [&](const Level& level) { return !level.hasEnded && level.starter.get() == starter; };
   const auto own = std::find_if(levels_.rbegin(), levels_.rend(), isOwn);
   if (own == levels_.rend()) return false;
   own->hasEnded = true;

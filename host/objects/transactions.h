@@ -52,8 +52,9 @@ class TransactionStack {
   void start(Transaction& transaction, TransactionManager* starter = nullptr);
   bool endTop() { return finishTop(&Journal::commit); }
   bool abortTop() { return finishTop(&Journal::rollBack); }
+  /// Ends the innermost of the transactions that `starter` has started, where null stands for the host's jobs.
   /// Transactions that others have started within it stay open, and can still be aborted.
-  bool endLastStartedBy(const TransactionManager& starter);
+  bool endLastStartedBy(const TransactionManager* starter);
   /// Ends all transactions, and deletes the wrappers that callers have left to the host.
   void shutDown();
 

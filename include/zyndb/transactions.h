@@ -102,7 +102,8 @@ class ZYN_API ZynZynTransactionManager : public ZynTransactionManager {
 
   /// Always answers null; `topTransaction` gives the new transaction.
   ZynTransaction* startTransaction() override;
-  /// Closes the listed objects in order, empties the list and ends the innermost transaction.
+  /// Closes the listed objects in order, empties the list and ends the innermost of the transactions that a
+  /// `ZynZynTransactionManager` has started.
   Plenk::ErrorStatus endTransaction() override;
   /// Empties the list and closes nothing.
   Plenk::ErrorStatus abortTransaction() override;

@@ -128,6 +128,22 @@ TEST_F(TransactionTest, APlainManagerEndsOnlyTheTransactionThatItStarted) {
   EXPECT_EQ(xOf(second), 2);
 }
 
+TEST_F(TransactionTest, TheHostsManagerEndsItsOwnTransactionAndNotOneStartedWithinIt) {
+  ZynDbZynTransactionManager plain;
+  manager.startTransaction();
+  moveTo(first, 10);
+  const std::unique_ptr<ZynTransaction> inner(plain.startTransaction());
+  moveTo(second, 20);
+
+  manager.endTransaction();
+  EXPECT_EQ(manager.numActiveTransactions(), 1);
+  plain.endTransaction();
+  EXPECT_EQ(manager.numActiveTransactions(), 0);
+  manager.abortTransaction();
+  EXPECT_EQ(xOf(first), 10);
+  EXPECT_EQ(xOf(second), 20);
+}
+
 TEST_F(TransactionTest, AnEntityComesBackFromAnotherDrawingWithItsHandleAndItsLayer) {
   const ZynDbObjectId layer = addLayer(L"Own");
   open(first, kOpenForWrite).setLayer(layer);
