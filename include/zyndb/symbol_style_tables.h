@@ -38,7 +38,8 @@
 
 /// Part-number balloons: `ZynDbPartnoStyleTableRecord`, `ZynDbPartnoStyleTableIterator`.
 ZYN_DECLARE_SYMBOL_STYLES(ZynDbPartnoStyleTable, ZynDbTableOf, IKwDbPartnoStyleTableRecord)
-/// Surface roughness: `ZynDbRoughStyleTableRecord`, `ZynDbRoughStyleTableIterator`.
+/// Surface roughness: `ZynDbRoughStyleTableRecord`, `ZynDbRoughStyleTableIterator`. A record is made and named as a
+/// dimension style is, so that it can also name a dimension style that it wraps.
 ZYN_DECLARE_SYMBOL_STYLES(ZynDbRoughStyleTable, ZynDbLookupTableOf, IKwDbRoughStyleTableRecord)
 /// Datums: `ZynDbDatumStyleTableRecord`, `ZynDbDatumStyleTableIterator`.
 ZYN_DECLARE_SYMBOL_STYLES(ZynDbDatumStyleTable, ZynDbLookupTableOf, IKwDbDatumStyleTableRecord)

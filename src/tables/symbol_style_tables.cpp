@@ -1,7 +1,14 @@
+#include <platform/interfaces/dim_style.h>
 #include <platform/interfaces/symbol_styles.h>
 #include <zyndb/symbol_style_tables.h>
 
 #include "src/tables/style_table.h"
+
+/// A roughness style is made, and named, as a dimension style is; its table finds it as a roughness style.
+template <>
+struct NameInterfaceOf<ZynDbRoughStyleTableRecord> {
+  using type = IKwDbDimStyleTableRecord;
+};
 
 #define ZYN_DEFINE_SYMBOL_STYLES(Table, recordIndex, recordClassId) \
   ZYN_DEFINE_STYLE_TABLE(Table, Attach::kNo)                        \

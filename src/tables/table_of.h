@@ -52,14 +52,20 @@ Plenk::ErrorStatus ZynDbTableOf<Record>::add(ZynDbObjectId& id, Record* record) 
   return idOfAdded(add(record), record, id);
 }
 
+/// The interface through which a record's own `getName` and `setName` go.
+template <class Record>
+struct NameInterfaceOf {
+  using type = typename Record::Interface;
+};
+
 template <class Record>
 Plenk::ErrorStatus readName(const Record& record, wchar_t*& name) {
-  using I = typename Record::Interface;
+  using I = typename NameInterfaceOf<Record>::type;
   return reading<I>(record).getText(&I::getName, name);
 }
 
 template <class Record>
 Plenk::ErrorStatus writeName(Record& record, const wchar_t* name) {
-  using I = typename Record::Interface;
+  using I = typename NameInterfaceOf<Record>::type;
   return writing<I>(record).setText(&I::setName, orEmpty(name));
 }

@@ -101,6 +101,15 @@ TEST_F(StyleTableTest, ARoughnessStyleIsNoDimensionStyle) {
   EXPECT_EQ(open<ZynDbSymbolTable>(drawing().dimStyleTableId(), kOpenForWrite).add(&rough), Plenk::kNotAvailable);
 }
 
+TEST_F(StyleTableTest, ARoughnessStyleIsNamedAsADimensionStyleIs) {
+  ZynDbDimStyleTableRecord dimension;
+  dimension.setName(L"Shared");
+  ZynDbRoughStyleTableRecord rough(dimension.implementation());
+  EXPECT_EQ(nameOf(rough), L"Shared");
+  EXPECT_EQ(rough.setName(L"Renamed"), kOk);
+  EXPECT_EQ(nameOf(dimension), L"Renamed");
+}
+
 TEST_F(StyleTableTest, OnlyThePartNumberTableForgetsTheIdOfAnErasedStyle) {
   const auto& numbers = openTable<ZynDbPartnoStyleTable>(&ZynDbDatabase::getPartnoStyleTable);
   const auto& datums = openTable<ZynDbDatumStyleTable>(&ZynDbDatabase::getDatumStyleTable);
