@@ -8,6 +8,7 @@
 #include <platform/interfaces/file_formats.h>
 #include <platform/interfaces/sheet.h>
 #include <platform/text/paths.h>
+#include <platform/text/unicode.h>
 #include <zyndb/line.h>
 #include <zyndb/linetype_table.h>
 
@@ -59,6 +60,16 @@ TEST_F(DatabaseFilesTest, WithoutAComponentDwgFilesAreNeitherWrittenNorRead) {
   ZynDbDatabase empty(false, /*aside=*/true);
   EXPECT_EQ(empty.readDwgFile(file.c_str()), Plenk::kNotApplicable);
   EXPECT_TRUE(empty.layerZero().isNull());
+}
+
+TEST_F(DatabaseFilesTest, APasswordIsNotWrittenToTheFile) {
+  fuzz::MemoryFiles files;
+  host.setFileSystem(files);
+  constexpr const char* kPassword = "Geheim-7";  // text of code points below 128 is stored byte for byte
+  ASSERT_EQ(drawing().saveAs(L"first.jvr"), kOk);
+  ASSERT_EQ(drawing().readJvrFile(L"first.jvr", 0, false, zyn::fromUtf8(kPassword).c_str()), kOk);
+  ASSERT_EQ(drawing().saveAs(L"second.jvr"), kOk);
+  EXPECT_EQ(files.contents.at(zyn::toPath(L"second.jvr")).find(kPassword), std::string::npos);
 }
 
 class RecordingDwgComponent final : public Component<IKwDwgIoComponent> {
