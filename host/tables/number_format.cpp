@@ -44,7 +44,9 @@ std::wstring formatFactor(double number, const DimVariables& style) {
 }
 
 std::wstring formatNumber(double length, const DimVariables& style) {
-  return formatFactor(roundedTo(length * style.dimlfac, style.dimrnd), style);
+  // A style keeps what it is given, and a factor that is no number would make the text say so.
+  const double factor = std::isfinite(style.dimlfac) ? style.dimlfac : 1;
+  return formatFactor(roundedTo(length * factor, style.dimrnd), style);
 }
 
 }  // namespace zynhost

@@ -15,7 +15,8 @@ std::wstring formatDecimal(double number, int decimals, wchar_t separator, ZeroS
 /// A plain number as a style shows it: with `dimaltd` decimals, the separator `dimdsep` and without the zeros of
 /// `dimzin`.
 std::wstring formatFactor(double number, const DimVariables& style);
-/// The same for a measured length, which is first multiplied by `dimlfac` and rounded to `dimrnd`.
+/// The same for a measured length, which is first multiplied by `dimlfac`, unless that is not finite, and rounded to
+/// `dimrnd`.
 std::wstring formatNumber(double length, const DimVariables& style);
 
 }  // namespace zynhost

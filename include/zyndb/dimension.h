@@ -108,7 +108,8 @@ class ZYN_API ZynDbDimension : public ZynDbEntity {
 
   /// The variables of dim_variables.h as they hold for this dimension. A setter overrides its variable, or answers
   /// `kNotImplemented` where the list gives it no override. The bundled host shows lengths as decimal numbers, and
-  /// decides for itself what moves out of a narrow dimension: `dimlunit` and `dimatfit` do not change the picture.
+  /// decides for itself what moves out of a narrow dimension: `dimlunit` and `dimatfit` do not change the picture. A
+  /// `dimlfac` that is not a finite number leaves lengths as they are measured.
   ZYN_DIM_VARIABLES(ZYN_DECLARE_DIM_GETTER)
   ZYN_SETTABLE_DIM_VARIABLES(ZYN_DECLARE_DIM_SETTER)
 

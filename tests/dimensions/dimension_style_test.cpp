@@ -1,5 +1,6 @@
 // A dimension's style, overrides and tolerance, and the text that they make.
 
+#include <limits>
 #include <numbers>
 #include <tuple>
 #include <utility>
@@ -73,6 +74,8 @@ TEST_F(DimensionTest, TheStyleFormatsTheValueWithinAnUpperLength) {
   length.setDimensionPostfix(L" cm");
   EXPECT_EQ(formatted(length, 7), L"t=,750 cm");
   EXPECT_EQ(takeArray(length.dimensionText()), L"t=1,000 cm");
+  length.setDimlfac(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(takeArray(length.dimensionText()), L"t=10,000 cm");
   length.setDimensionPostfix(std::wstring(1000, L'm').c_str());
   EXPECT_EQ(formatted(length, 7).size(), ZynDbDimension::kFormatBufferSize - 1);
 
