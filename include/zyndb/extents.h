@@ -12,6 +12,8 @@ class ZYN_API ZynDbExtents {
 
   ZynGePoint3d minPoint() const { return min_; }
   ZynGePoint3d maxPoint() const { return max_; }
+  /// Also true where only the x and y of the corners are those of the empty box, as in the extents of an entity that
+  /// has no shape.
   bool isEmpty() const;
   Plenk::ErrorStatus set(const ZynGePoint3d& min, const ZynGePoint3d& max);
 

@@ -3,8 +3,8 @@
 #include <zyndb/extents.h>
 
 bool ZynDbExtents::isEmpty() const {
-  const ZynDbExtents empty;
-  return min_ == empty.min_ && max_ == empty.max_;
+  // The extents of an entity lie at z = 0, also those of one without a shape.
+  return min_.x == kFar && min_.y == kFar && max_.x == -kFar && max_.y == -kFar;
 }
 
 Plenk::ErrorStatus ZynDbExtents::set(const ZynGePoint3d& min, const ZynGePoint3d& max) {
@@ -13,6 +13,10 @@ Plenk::ErrorStatus ZynDbExtents::set(const ZynGePoint3d& min, const ZynGePoint3d
 }
 
 void ZynDbExtents::addPoint(const ZynGePoint3d& point) {
+  if (isEmpty()) {
+    set(point, point);
+    return;
+  }
   min_ = {std::min(min_.x, point.x), std::min(min_.y, point.y), std::min(min_.z, point.z)};
   max_ = {std::max(max_.x, point.x), std::max(max_.y, point.y), std::max(max_.z, point.z)};
 }

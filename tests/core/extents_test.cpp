@@ -1,7 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <platform/geometry/matrix3d.h>
 #include <zyndb/extents.h>
+#include <zyndb/line.h>
+#include <zyndb/plain_entities.h>
+
+#include "tests/support/drawing_test.h"
+#include "tests/support/shapes.h"
 
 namespace {
 
@@ -15,6 +18,24 @@ TEST(Extents, GrowToHoldPointsAndBoxesButNotTheEmptyBox) {
   box.addExt(empty);
   EXPECT_EQ(box.minPoint(), ZynGePoint3d(1, 0, 3));
   EXPECT_EQ(box.maxPoint(), ZynGePoint3d(4, 2, 5));
+}
+
+using EntityExtents = DrawingTest;
+
+TEST_F(EntityExtents, OfOneWithoutAShapeAddNothingWhereverTheyAreMoved) {
+  ZynDbExtents shapeless = extentsOf(ZynDbHelix());
+  ASSERT_TRUE(shapeless.isEmpty());
+  shapeless.expandBy({1, 2, 0});
+  shapeless.transformBy(ZynGeMatrix3d::scaling(-1));
+
+  ZynDbExtents box = extentsOf(ZynDbLine({1, 2, 0}, {3, 4, 0}));
+  box.addExt(shapeless);
+  EXPECT_EQ(box.minPoint(), ZynGePoint3d(1, 2, 0));
+  EXPECT_EQ(box.maxPoint(), ZynGePoint3d(3, 4, 0));
+
+  shapeless.addPoint({5, 6, 7});
+  EXPECT_EQ(shapeless.minPoint(), ZynGePoint3d(5, 6, 7));
+  EXPECT_EQ(shapeless.maxPoint(), ZynGePoint3d(5, 6, 7));
 }
 
 TEST(Extents, MoveWithoutGrowingAndTransformWithoutSorting) {
