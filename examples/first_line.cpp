@@ -68,7 +68,7 @@ int main() {
 
   if (drawing->saveAs(kFileName, false, ZynDb::kJvrCurrent) != Plenk::kOk) return 1;
 
-  // The copy has the same handles, so the line's id opens it there too.
+  // The copy has the same handles: its one line has the handle of the line that was saved.
   ZynDbDatabase copy;
   if (copy.readJvrFile(kFileName) != Plenk::kOk) return 1;
   zyndbOpenObject(space, copy.currentSpaceId(), ZynDb::kOpenForRead);
