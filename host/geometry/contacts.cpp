@@ -39,13 +39,18 @@ bool Contacts::oneMeeting(const Contact& better, const Contact& other) const {
   if (apart <= kEqualPoint) return true;
   if (other.kind == Contact::kClosedForm || apart * slope > kParted) return false;
 
-  const auto togetherAt = [&](double share) {
-    const Vec2 foot = footOn(first_, lerp(better.point, other.point, share)).point;
+  // Either curve may be the one that runs between the two points: where they cross steeply, a point that lies on one
+  // curve beside the crossing has its foot on the other at the crossing itself.
+  const auto togetherAt = [&](const Curve& along, const Curve& beside, double share) {
+    const Vec2 foot = footOn(along, lerp(better.point, other.point, share)).point;
     const bool between = std::min(distance(foot, better.point), distance(foot, other.point)) > apart / 10;
-    return between && footOn(second_, foot).distance <= kEqualPoint;
+    return between && footOn(beside, foot).distance <= kEqualPoint;
   };
-  // Odd shares, which a regular pattern of meetings does not hit.
-  return togetherAt(0.382) && togetherAt(0.707);
+  const auto togetherAlong = [&](const Curve& along, const Curve& beside) {
+    // Odd shares, which a regular pattern of meetings does not hit.
+    return togetherAt(along, beside, 0.382) && togetherAt(along, beside, 0.707);
+  };
+  return togetherAlong(first_, second_) || togetherAlong(second_, first_);
 }
 
 Closest Contacts::footOn(const Curve& curve, Vec2 target) const {

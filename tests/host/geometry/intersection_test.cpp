@@ -51,6 +51,9 @@ void expectAll(const std::vector<Case>& cases) {
 TEST(GeoIntersection, FindsEveryCrossing) {
   const double root = std::sqrt(0.75);
   const double thin = 1 / std::sqrt(10001.0);
+  // A circle through the centre of an ellipse of ratio 0.01 and through its tip: the crossings lie a hair beside the
+  // ends of the minor axis, which come within the tolerance of the circle.
+  const double nearAxis = 1e-4 / (1 - 1e-4);
   expectAll({
       {"lines", line({0, 0}, {2, 2}), line({0, 2}, {2, 0}), {{1, 1}}},
       {"arc across angle 0", line({0.5, -2}, {0.5, 2}), arc({}, 1, 4.8, 3), {{0.5, root}, {0.5, -root}}},
@@ -60,6 +63,12 @@ TEST(GeoIntersection, FindsEveryCrossing) {
        ellipse({}, {1, 0}, 0.01),
        ellipse({}, {0, 1}, 0.01),
        {{thin, thin}, {thin, -thin}, {-thin, thin}, {-thin, -thin}}},
+      {"circle through a thin ellipse's centre",
+       ellipse({}, {1, 0}, 0.01),
+       circle({0.5, 0}, 0.5),
+       {{1, 0},
+        {nearAxis, 0.01 * std::sqrt(1 - nearAxis * nearAxis)},
+        {nearAxis, -0.01 * std::sqrt(1 - nearAxis * nearAxis)}}},
       {"spline and circle", parabola(), circle({}, std::sqrt(0.3125)), {{0.5, 0.25}, {-0.5, 0.25}}},
       {"just inside a tangency", parabola(), line({-1, 4e-4}, {1, 4e-4}), {{0.02, 4e-4}, {-0.02, 4e-4}}},
       {"through a vertex", shared(Polyline({{{0, 0}}, {{1, 1}, -2}, {{2, 1}}})), line({1, 0.5}, {1, 1.5}), {{1, 1}}},
