@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -165,6 +168,33 @@ class Object : public Implements<Component<IKwZynObject>, IKwDbObject> {
   std::unique_ptr<Extras> extras_;
 };
 
+/// `dynamic_cast<T*>(object)` for a `T` that is not final. Where the answer lies within an object follows from the
+/// object's class alone, so each thread works that out once and keeps it for the last few classes that it met.
+template <class T>
+T* castTo(Object* object) {
+  struct Known {
+    const std::type_info* type = nullptr;
+    bool fits = false;
+    std::ptrdiff_t offset = 0;
+  };
+  struct Cache {
+    std::array<Known, 4> classes;
+    std::size_t next = 0;
+  };
+  constinit static thread_local Cache cache;
+
+  const std::type_info* type = &typeid(*object);
+  auto known =
+      std::find_if(cache.classes.begin(), cache.classes.end(), [&](const Known& each) { return each.type == type; });
+  if (known == cache.classes.end()) {
+    T* cast = dynamic_cast<T*>(object);
+    known = cache.classes.begin() + std::exchange(cache.next, (cache.next + 1) % cache.classes.size());
+    *known = {type, cast != nullptr,
+              cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object) : 0};
+  }
+  return known->fits ? reinterpret_cast<T*>(reinterpret_cast<char*>(object) + known->offset) : nullptr;
+}
+
 /// The host object behind a pointer of any interface, when it is a `T`; else null. No reference is taken.
 template <class T, class I>
 T* as(I* pointer) {
@@ -174,10 +204,12 @@ T* as(I* pointer) {
   } else {
     object = query<Object>(pointer).get();
   }
-  if constexpr (std::is_final_v<T>) {
+  if constexpr (std::is_base_of_v<T, Object>) {
+    return object;
+  } else if constexpr (std::is_final_v<T>) {
     return object && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
   } else {
-    return dynamic_cast<T*>(object);
+    return object ? castTo<T>(object) : nullptr;
   }
 }
 
