@@ -36,7 +36,9 @@ double Intersector::Operand::heightOver(geo::Vec2 point) const {
 HRESULT Intersector::compute(geo::Extension extension) {
   results_.clear();
   if (!first_.shape || !second_.shape) return E_UNEXPECTED;
-  for (const geo::Vec2 point : geo::intersections(*first_.shape, *second_.shape, extension)) {
+  const std::vector<geo::Vec2> points = geo::intersections(*first_.shape, *second_.shape, extension);
+  results_.reserve(points.size());
+  for (const geo::Vec2 point : points) {
     const double height = first_.heightOver(point);
     if (std::abs(height - second_.heightOver(point)) <= geo::kEqualPoint)
       results_.push_back(geo::lifted(point, height));
