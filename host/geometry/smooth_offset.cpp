@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "host/geometry/angles.h"
 #include "host/geometry/roots.h"

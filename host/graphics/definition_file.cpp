@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 #include <platform/text/numbers.h>
 #include <platform/text/unicode.h>

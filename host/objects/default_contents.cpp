@@ -1,7 +1,6 @@
 // What a new drawing holds. Each step adds only what is missing.
 
 #include <initializer_list>
-#include <utility>
 
 #include <platform/interfaces/sheet.h>
 

@@ -10,7 +10,6 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
-#include <vector>
 
 #include <platform/component/implements.h>
 #include <platform/interfaces/db_object.h>

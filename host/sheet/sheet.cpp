@@ -1,7 +1,6 @@
 #include "host/sheet/sheet.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 #include <vector>
 
