@@ -13,22 +13,13 @@
 #include "host/objects/database.h"
 #include "host/objects/field_image.h"
 #include "host/objects/lists.h"
+#include "host/objects/point_component.h"
 #include "host/objects/tree.h"
 #include "host/objects/values.h"
 #include "host/tables/layer.h"
 
 namespace zynhost {
 namespace {
-
-class GripPoint final : public Component<IKwGripPoint> {
- public:
-  explicit GripPoint(geo::Vec3 point) : point_(point) {}
-
-  HRESULT getPoint(IKwGePoint3d** out) override { return answer(point_, out); }
-
- private:
-  geo::Vec3 point_;
-};
 
 class DisplayData final : public Component<IKwGrpDispData> {
  public:
@@ -142,7 +133,7 @@ HRESULT Entity::getBox2d(double* minX, double* minY, double* maxX, double* maxY)
 }
 
 HRESULT Entity::collectGripPoints(IKwDbUCSTableRecord*, IKwGripPointList* list) {
-  for (const geo::Vec3 grip : grips()) list->append(makeComponent<GripPoint>(grip).get(), 0);
+  for (const geo::Vec3 grip : grips()) list->append(makeComponent<PointComponent<IKwGripPoint>>(grip).get(), 0);
   return S_OK;
 }
 

@@ -6,21 +6,9 @@
 #include "host/entities/curve.h"
 #include "host/geometry/segment.h"
 #include "host/objects/point_array.h"
+#include "host/objects/point_component.h"
 
 namespace zynhost {
-namespace {
-
-class Intersection final : public Component<IKwIntersection> {
- public:
-  explicit Intersection(geo::Vec3 point) : point_(point) {}
-
-  HRESULT getPoint(IKwGePoint3d** out) override { return answer(point_, out); }
-
- private:
-  geo::Vec3 point_;
-};
-
-}  // namespace
 
 HRESULT Intersector::Operand::take(IKwDbCurve* geometry) {
   const Curve* curve = as<Curve>(geometry);
@@ -53,7 +41,7 @@ HRESULT Intersector::getResultList(IKwGePointArray** out, long* count) {
 
 HRESULT Intersector::getResultItem(long index, IKwIntersection** out) {
   if (static_cast<std::size_t>(index) >= results_.size()) return E_INVALIDARG;
-  return handOut(makeComponent<Intersection>(results_[index]), out);
+  return handOut(makeComponent<PointComponent<IKwIntersection>>(results_[index]), out);
 }
 
 }  // namespace zynhost
