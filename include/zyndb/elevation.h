@@ -167,13 +167,13 @@ class ZYN_API ZynDbDimElevation : public ZynDbEntity {
     mutable double PaperScale = 1;
     /// Whether `PaperScale` has been read from the object's named data, or written to it.
     mutable bool PaperScaleKnown = false;
-    ZynGePoint3d OriPt;
-    ZynGePoint3d BasePt;
-    ZynGePoint3d AngPt1;
+    ZynGePoint3d OriPt;   // of height zero
+    ZynGePoint3d BasePt;  // the marked point, at the apex
+    ZynGePoint3d AngPt1;  // the two other corners of the triangle
     ZynGePoint3d AngPt2;
-    ZynGePoint3d EndPt;
-    ZynGePoint3d BendPt;
-    ZynGePoint3d TxtPt;
+    ZynGePoint3d EndPt;   // the far end of the row under the text
+    ZynGePoint3d BendPt;  // where the stem turns into the row
+    ZynGePoint3d TxtPt;   // where the value text stands
     std::int32_t RecordVersion = 1;
     ZynDbObjectId TxtStyle;
     bool Override = false;
