@@ -66,6 +66,35 @@ double pointAtDistance() {
   return secondsPerQuestion([&](double share) { check(spline.getPointAtDist(length * share, point)); });
 }
 
+/// A zigzag between heights 0 and 1, crossed at half height by a line along it: one crossing a segment.
+double crossZigzag(int crossings) {
+  const zynhost::Application host;
+  ZynDbPolyline zigzag;
+  for (int i = 0; i <= crossings; ++i) check(zigzag.addVertexAt(i, {1.0 * i, 1.0 * (i % 2)}));
+  const ZynDbLine line({-1, 0.5, 0}, {crossings + 1.0, 0.5, 0});
+  ZynArray<ZynGePoint3d> points;
+  return secondsEach(crossings, [&] {
+    check(line.intersectWith(&zigzag, ZynDb::kIntersectAsIs, points));
+    check(points.length() == crossings);
+  });
+}
+
+/// A wave through the points, cut at every tenth of them. Times are for one piece, which the caller deletes.
+double splitWave(int fitPoints) {
+  const zynhost::Application host;
+  ZynArray<ZynGePoint3d> points;
+  for (int i = 0; i < fitPoints; ++i) points.append({10.0 * i, 10 * std::sin(i + 0.5), 0});
+  const ZynDbSpline spline(points);
+  ZynArray<ZynGePoint3d> cuts;
+  for (int i = 10; i < fitPoints; i += 10) cuts.append(points[i]);
+  ZynArray<void*> pieces;
+  return secondsEach(fitPoints / 10, [&] {
+    check(spline.getSplitCurves(cuts, pieces));
+    check(pieces.length() == fitPoints / 10);
+    for (void* piece : pieces) delete static_cast<ZynDbCurve*>(piece);
+  });
+}
+
 double appendVertices(int count) {
   const zynhost::Application host;
   ZynDbPolyline polyline;
@@ -81,6 +110,10 @@ const bool registered[] = {
     compare("curves/point at a distance on a spline", pointAtDistance, 35),
     compare("curves/append 100,000 vertices", [] { return appendVertices(kVertices); }, 1.5,
             {"one of 10,000", [] { return appendVertices(kVertices / 10); }}),
+    compare("curves/a line across a zigzag, for each of 8,000 crossings", [] { return crossZigzag(8'000); }, 1.5,
+            {"one of 1,000", [] { return crossZigzag(1'000); }}),
+    compare("curves/a spline through 2,000 points cut into 200 pieces, for each", [] { return splitWave(2'000); }, 2,
+            {"one of 20 from 200 points", [] { return splitWave(200); }}),
 };
 
 }  // namespace

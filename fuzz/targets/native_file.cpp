@@ -24,8 +24,10 @@ constexpr const wchar_t* kFileName = L"fuzzed.jvr";
 /// Purging asks every object about every candidate.
 constexpr int kMostPurgeCandidates = 8;
 
+/// With the magic bytes and the checksum mended, and the version of the bytes where they have a whole header.
 std::string withSoundHeader(std::string_view bytes) {
   zynhost::FileHeader header;
+  if (bytes.size() >= sizeof header) std::memcpy(&header.version, &bytes[sizeof header.magic], sizeof header.version);
   const std::string_view body = bytes.substr(std::min(sizeof header, bytes.size()));
   header.checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
   return std::string(reinterpret_cast<const char*>(&header), sizeof header).append(body);

@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include <platform/interfaces/db_object.h>
+#include <platform/interfaces/locator.h>
+#include <platform/runtime/host_context.h>
 #include <zyndb/angular_dimension.h>
 #include <zyndb/arc.h>
 #include <zyndb/attribute.h>
@@ -15,6 +17,7 @@
 #include <zyndb/ellipse.h>
 #include <zyndb/hatch.h>
 #include <zyndb/host_services.h>
+#include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 #include <zyndb/linear_dimension.h>
 #include <zyndb/polyline.h>
@@ -30,6 +33,8 @@ namespace fuzz {
 namespace {
 
 constexpr ZynGeVector3d kUp{0, 0, 1};
+/// Of the colours that are neither by block nor by layer.
+constexpr int kColourIndexes = 254;
 
 /// Commits a new object to a block, or else beside it to the block's drawing.
 ZynDbObjectId add(ZynDbObject* object, ZynDbObjectId block) {
@@ -44,6 +49,12 @@ ZynDbObjectId addBlock(const wchar_t* name, ZynDbDatabase& drawing) {
   auto* block = new ZynDbBlockTableRecord;
   block->setName(name);
   return add(block, drawing.blockTableId());
+}
+
+ZynDbObjectId addLayer(const wchar_t* name, ZynDbDatabase& drawing) {
+  auto* layer = new ZynDbLayerTableRecord;
+  layer->setName(name);
+  return add(layer, drawing.layerTableId());
 }
 
 template <class T>
@@ -86,6 +97,15 @@ void addHatches(ZynDbDatabase&, ZynDbObjectId block) {
   }
 }
 
+void setNewReferencePoint(ZynDbCurveText& text) {
+  Ref<IUnknown> locator;
+  Ref<IUnknown> point;
+  CKwGlobalData::GetQFAB(locator.put());
+  query<IKwComponentFactoryLocator>(locator)->CreateByIndex(static_cast<int>(ClassIndex::kRefPoint), 0, point.put());
+  expect(text.setReferencedPoint(fetchValue(query<IKwDbObject>(point), &IKwDbObject::getObjectIdValue)) == Plenk::kOk,
+         "a curved text takes a reference point");
+}
+
 void addTexts(ZynDbDatabase&, ZynDbObjectId block) {
   add(new ZynDbText({1, 1, 0}, L"%c20 \\Q15;\\W0.7;图", {}, 5, 0.3), block);
   auto* paragraph = new ZynDbMText;
@@ -95,6 +115,7 @@ void addTexts(ZynDbDatabase&, ZynDbObjectId block) {
   auto* curved = new ZynDbCurveText;
   curved->setContents(L"around");
   curved->setReferencedCurve(add(new ZynDbArc({}, 20, 0, 3), block));
+  setNewReferencePoint(*curved);
   add(curved, block);
 }
 
@@ -116,7 +137,35 @@ void addNestedBlocks(ZynDbDatabase& drawing, ZynDbObjectId block) {
   }
 }
 
+/// One object of each registered class that can be made, in a block of their own, each with properties of its own.
+void addEveryClass(ZynDbDatabase& drawing, ZynDbObjectId) {
+  const ZynDbObjectId block = addBlock(L"Every class", drawing);
+  const ZynDbObjectId layer = addLayer(L"Kontur 轮廓", drawing);
+  int made = 0;
+  for (const ZynClass* kind = ZynClass::g_pDesc; kind; kind = kind->next()) {
+    if (!kind->factory() || !kind->isDerivedFrom(ZynDbObject::desc())) continue;
+    auto* object = static_cast<ZynDbObject*>(kind->factory()(nullptr));
+    if (!query<IKwDbObject>(object->implementation())) {
+      delete object;
+      continue;
+    }
+    if (auto* entity = ZynDbEntity::cast(object)) {
+      ++made;
+      entity->setColorIndex(static_cast<unsigned short>(made % kColourIndexes + 1));
+      entity->setLinetypeScale(1 + made / 16.0);
+      if (made % 2) entity->setLayer(layer);
+    }
+    add(object, block);
+  }
+}
+
 }  // namespace
+
+void addEveryKind(ZynDbDatabase& drawing) {
+  for (const auto& fill : {&addCurves, &addHatches, &addTexts, &addDimensions, &addNestedBlocks, &addEveryClass}) {
+    fill(drawing, drawing.currentSpaceId());
+  }
+}
 
 std::map<std::string, std::string> nativeSeeds() {
   MemoryFiles files;
@@ -153,8 +202,8 @@ std::map<std::string, std::string> nativeSeeds() {
                                    {"dimensions", &addDimensions},
                                    {"blocks", &addNestedBlocks}}) {
     keepAlone(name, fill);
-    fill(whole, whole.currentSpaceId());
   }
+  addEveryKind(whole);
   keep("whole", whole);
   return seeds;
 }

@@ -13,15 +13,20 @@ namespace {
 
 using geo::Vec2;
 
-/// What follows the first line break goes below the shoulder.
+/// What follows the first line break goes below the shoulder, and so do deviations and a tail that follow it.
 Label astride(Label label) {
   constexpr std::wstring_view kLineBreak = L"^/";
   const std::size_t place = label.text.find(kLineBreak);
   if (place == std::wstring::npos) return label;
   std::wstring rest = label.text.substr(place + kLineBreak.size());
+  label.text.erase(place);
+  // A note shows no stacked deviations.
+  if (!label.upper.empty() || !label.tail.empty()) {
+    label.hanging = std::move(rest);
+    return label;
+  }
   if (!rest.empty() && !label.note.empty()) rest += kLineBreak;
   label.note.insert(0, rest);
-  label.text.erase(place);
   return label;
 }
 

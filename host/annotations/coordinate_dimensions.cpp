@@ -54,9 +54,14 @@ HRESULT OrdinateDimension::create(IKwRefPoint* defining, IKwGePoint3d*, IKwGePoi
 double OrdinateDimension::measure() const { return std::abs(dot((feature_ - origin_).xy(), measuredAxis())); }
 
 void OrdinateDimension::trace(Strokes& strokes, Label label) const {
+  const Look& look = strokes.look();
   const Vec2 along = across(measuredAxis(), feature_.xy(), end_.xy());
-  const Vec2 lineEnd = end_.xy() - along * (strokes.sizeAlong(label, along).x + strokes.look().gap);
-  const double lastStretch = std::max(dot(lineEnd - position().xy(), along), strokes.look().arrowSize);
+  const Vec2 fitting = end_.xy() - along * (strokes.sizeAlong(label, along).x + look.gap);
+  // A text too wide to end at the leader end follows the shortest leader instead of reaching back over the feature.
+  // That is as long as a new dimension's stretch from the elbow to the leader end.
+  const double shortest = look.extensionOffset + 2 * look.arrowSize;
+  const Vec2 lineEnd = fitting + along * std::max(shortest - dot(fitting - feature_.xy(), along), 0.0);
+  const double lastStretch = std::max(dot(lineEnd - position().xy(), along), look.arrowSize);
   steppedLeader(strokes, feature_.xy(), lineEnd, along, lastStretch);
   textBeyond(strokes, label, lineEnd, along);
 }

@@ -92,14 +92,31 @@ double LabelLayout::reach(Vec2 direction, double angle) const {
 
 LabelLayout layOut(const Label& label, const Look& look, const gfx::Pen& pen) {
   LabelLayout layout{.graphics = gfx::DisplayList(pen)};
-  const gfx::DisplayList row = rowOf(label, look, pen);
+  // The deviations and the tail stay with the line that they follow.
+  Label standing = label;
+  Label hanging{.text = label.hanging};
+  if (!hanging.text.empty()) {
+    std::swap(standing.upper, hanging.upper);
+    std::swap(standing.lower, hanging.lower);
+    std::swap(standing.tail, hanging.tail);
+  }
+  const gfx::DisplayList row = rowOf(standing, look, pen);
   if (const geo::Box box = row.bounds(); !box.empty()) {
     layout.size = box.size();
     layout.graphics.append(row, geo::Affine::translation(-lerp(box.min, box.max, 0.5)));
   }
 
+  double top = -layout.size.y / 2 - 2 * look.gap;
+  const gfx::DisplayList below = rowOf(hanging, look, pen);
+  if (const geo::Box box = below.bounds(); !box.empty()) {
+    layout.graphics.append(below, geo::Affine::translation({-lerp(box.min, box.max, 0.5).x, top - box.max.y}));
+    layout.size.x = std::max(layout.size.x, box.size().x);
+    // As far as to the next line of a text.
+    top -= box.size().y + (gfx::kLinePitch - 1) * look.textHeight;
+  }
+
   gfx::TextLayout note = gfx::layOut({.contents = label.note,
-                                      .position = {0, -layout.size.y / 2 - 2 * look.gap},
+                                      .position = {0, top},
                                       .height = look.textHeight,
                                       .alignment = gfx::Alignment::kTopCenter,
                                       .font = look.font});

@@ -19,7 +19,10 @@ struct Label {
   std::wstring lower;
   /// Follows those.
   std::wstring tail;
-  /// Hangs below, so that the line on which the label stands passes in between.
+  /// Hangs below, so that the line on which the label stands passes in between. Where it is not empty, the deviations
+  /// and the tail follow it rather than the text.
+  std::wstring hanging;
+  /// Hangs below that.
   std::wstring note;
   /// Marks the length of an arc.
   ArcSign arcSign = ArcSign::kNone;
@@ -35,7 +38,7 @@ struct Label {
 /// A label that stands upright around the origin.
 struct LabelLayout {
   gfx::DisplayList graphics;
-  /// Of the box that is centred on the origin. The note counts for its width, but not for its height.
+  /// Of the box that is centred on the origin. What hangs below counts for its width, but not for its height.
   geo::Vec2 size;
 
   /// How far the box reaches in a direction, once it has been turned by the angle.

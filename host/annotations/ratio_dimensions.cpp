@@ -41,10 +41,9 @@ Vec2 RatioDimension::along() const {
   return geo::direction(std::isfinite(textAngle_) ? readableAngle(geo::direction(textAngle_)) : 0);
 }
 
-Vec2 RatioDimension::widening() const {
-  const bool widensOnwards = dot(opening_, along()) > -geo::kEqualPoint;
-  return widensOnwards == (symbolDirection_ == 0) ? along() : -along();
-}
+bool RatioDimension::opensOnwards() const { return dot(opening_, along()) > -geo::kEqualPoint; }
+
+Vec2 RatioDimension::widening() const { return opensOnwards() == (symbolDirection_ == 0) ? along() : -along(); }
 
 void RatioDimension::trace(Strokes& strokes, Label label) const {
   constexpr double kSignLengthInHeights = 2;
@@ -69,8 +68,15 @@ void RatioDimension::trace(Strokes& strokes, Label label) const {
 
 void RatioDimension::followPoints(const geo::Affine& map) {
   Dimension::followPoints(map);
+  const bool wasOnwards = opensOnwards();
   textAngle_ = readableAngle(unit(map.vector(along())));
-  opening_ = unit(map.vector(opening_));
+  if (!widensAlongText()) {
+    opening_ = unit(map.vector(opening_));
+    return;
+  }
+  // The sign stays on the text's upper side however the drawing turns, so only a mirror changes the way that it
+  // widens.
+  opening_ = wasOnwards != map.mirrors() ? along() : -along();
 }
 
 }  // namespace zynhost

@@ -44,11 +44,16 @@ class RatioDimension : public ImplementsShared<Dimension, IKwDbRatioDimension> {
 
   /// The corners of the sign, which is as tall as `up`. It points at `tip` from the side of `back`, both on the line.
   virtual std::vector<geo::Vec2> sign(geo::Vec2 tip, geo::Vec2 back, geo::Vec2 up, double gap) const = 0;
+  /// Whether the way in which the sign widens is told against the text, which stays readable, rather than in the
+  /// drawing.
+  virtual bool widensAlongText() const = 0;
 
  private:
   /// The way in which the text is read.
   geo::Vec2 along() const;
-  /// That way or the opposite one: the way in which the sign widens.
+  /// Whether the opening lies that way rather than against it.
+  bool opensOnwards() const;
+  /// The text's way or the opposite one: the way in which the sign widens.
   geo::Vec2 widening() const;
 
   geo::Vec3 start_;
@@ -62,19 +67,23 @@ class RatioDimension : public ImplementsShared<Dimension, IKwDbRatioDimension> {
   bool hasLeader_ = true;
 };
 
+/// Its sign rises where the measured line does, seen with the text upright.
 class Slope final : public Implements<RatioDimension, IKwDbDimPitch> {
  protected:
   std::vector<geo::Vec2> sign(geo::Vec2 tip, geo::Vec2 back, geo::Vec2 up, double gap) const override {
     const geo::Vec2 lift = unit(up) * gap;
     return {tip + lift, back + lift, back + lift + up};
   }
+  bool widensAlongText() const override { return true; }
 };
 
+/// Its sign points to where the two lines meet.
 class Taper final : public Implements<RatioDimension, IKwDbDimTaper> {
  protected:
   std::vector<geo::Vec2> sign(geo::Vec2 tip, geo::Vec2 back, geo::Vec2 up, double) const override {
     return {tip, back - up / 2, back + up / 2};
   }
+  bool widensAlongText() const override { return false; }
 };
 
 }  // namespace zynhost

@@ -12,6 +12,7 @@
 #include "host/binding/locator.h"
 #include "host/objects/jobs.h"
 #include "host/sheet/sheet_template.h"
+#include "host/storage/native_file.h"
 #include "host/storage/replace_file.h"
 #include "host/storage/save_job.h"
 
@@ -79,5 +80,11 @@ void Application::setPrinter(std::function<void(const std::wstring& text)> print
 void Application::addComponent(IUnknown* component) { parts_->context.app().addComponent(component); }
 
 void Application::setFileSystem(FileSystem& fileSystem) { parts_->context.session().setFileSystem(fileSystem); }
+
+bool Application::saveInVersion(ZynDbDatabase& drawing, const wchar_t* fileName, std::uint32_t version) {
+  Database* database = as<Database>(drawing.implementation());
+  return database && fileName && version >= FileHeader::kFirstVersion && version <= FileHeader::kVersion &&
+         saveNativeFile(parts_->context.session().fileSystem(), zyn::toPath(fileName), *database, version);
+}
 
 }  // namespace zynhost

@@ -43,7 +43,7 @@ void addCoreClasses(Classes& classes) {
   classes.add<TransactionManager, ZynZynTransactionManager>(TransactionIndex::kManager);
   classes.add<TransactionManager, ZynDbZynTransactionManager>();
 
-  classes.addValue<AppendableList<IKwObjectList>>(ClassIndex::kObjectList);
+  classes.addValue<NotifyList>(ClassIndex::kObjectList);
   classes.addValue<ObjectCollection>(ClassIndex::kDbObjectCollection);
   classes.addValue<ColorValue>(ClassIndex::kColor);
   classes.addValue<PointValue>(GeometryIndex::kPoint);

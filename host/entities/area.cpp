@@ -47,7 +47,11 @@ std::vector<gfx::Loop> Area::allLoops() const {
   return all;
 }
 
-std::vector<gfx::Loop> Area::coveredLoops() const { return gfx::loopsForStyle(allLoops(), style_); }
+gfx::Fill Area::coveredArea() const {
+  gfx::Fill area{.loops = gfx::loopsForStyle(allLoops(), style_), .united = gfx::unitesLoops(style_)};
+  if (area.united) std::ranges::transform(area.loops, area.loops.begin(), gfx::counterClockwise);
+  return area;
+}
 
 geo::Box Area::bounds() const {
   geo::Box box;

@@ -7,6 +7,7 @@
 #include <platform/interfaces/areas.h>
 
 #include "host/entities/entity.h"
+#include "host/graphics/display_list.h"
 #include "host/graphics/loops.h"
 
 namespace zynhost {
@@ -46,8 +47,8 @@ class Area : public ImplementsShared<Entity, IKwDbArea> {
   static std::optional<std::vector<gfx::Loop>> loopsAlong(IKwGeObjectCollection* curves);
 
   HRESULT replaceLoops(std::vector<gfx::Loop> loops);
-  /// The loops whose even-odd area the hatch style covers.
-  std::vector<gfx::Loop> coveredLoops() const;
+  /// The loops that the hatch style covers, and how: the even-odd area, or united.
+  gfx::Fill coveredArea() const;
 
  private:
   /// What the caller added as one loop. Its curves may close more than once, or there may be none.

@@ -15,14 +15,15 @@ namespace {
 using geo::Affine;
 using geo::Vec2;
 
-/// The attributes that a reference had when it was asked. It can be added to, but gives none away.
+/// The attributes that a reference had when it was asked. It can be added to, but gives none away. What is appended
+/// comes last, as the attribute that the reference holds.
 class AttributeObjects final : public ObjectCollection {
  public:
   explicit AttributeObjects(BlockReference& reference) : reference_(&reference) {}
 
   HRESULT append(IKwDbObject* object, int) override {
     Attribute* attribute = as<Attribute>(object);
-    return attribute && succeeded(reference_->addAttribute(*attribute)) ? add(object) : E_INVALIDARG;
+    return attribute ? add(&reference_->addAttribute(*attribute)) : E_INVALIDARG;
   }
   HRESULT remove(IKwDbObject*) override { return E_NOTIMPL; }
   HRESULT removeAll() override { return E_NOTIMPL; }
@@ -99,8 +100,10 @@ std::vector<Attribute*> BlockReference::attributes() const {
   return live;
 }
 
-HRESULT BlockReference::addAttribute(Attribute& attribute) {
-  return attribute.holder() == this ? S_FALSE : changeParts([&] { attributes_.emplace_back(&attribute); });
+Attribute& BlockReference::addAttribute(Attribute& attribute) {
+  if (attribute.holder() == this) return attribute;
+  changeParts([&] { attributes_.emplace_back(&attribute); });
+  return *attributes_.back();
 }
 
 HRESULT BlockReference::getAttributeCollection(IKwAttributeCollection** out) {

@@ -20,8 +20,8 @@ class BlockReference final : public Implements<Entity, IKwDbBlockReference> {
   Transform blockTransform() const;
   /// Those that are not erased.
   std::vector<Attribute*> attributes() const;
-  /// One that has another holder is copied.
-  HRESULT addAttribute(Attribute& attribute);
+  /// Answers the attribute that the reference then holds: this one, or a copy of one that has another holder.
+  Attribute& addAttribute(Attribute& attribute);
 
   geo::Box bounds() const override;
   /// Refuses a map that would shear the block.

@@ -30,7 +30,7 @@ HRESULT Curve::paramAtDistFrom(double from, double distance, double* out, long) 
 
 HRESULT Curve::isPointOnCurve(IKwGePoint3d* point, VARIANT_BOOL* out) {
   const geo::Vec3 target = valueOf(point);
-  return answer(geo::distance(pointAt(closestParam(target)), target) <= geo::kEqualPoint, out);
+  return answer(geo::distance(pointAt(closestParam(target)), target) <= geo::equalPointAt(target), out);
 }
 
 HRESULT Curve::paramAtPointObject(IKwGePoint3d* point, double* out) {

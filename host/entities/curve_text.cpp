@@ -11,6 +11,9 @@ namespace {
 
 using Fit = gfx::CurvedText::Fit;
 
+/// The version of the native file from which a curved text holds its reference point.
+constexpr std::uint32_t kPointHeldSince = 3;
+
 Fit fitOf(int alignMode) {
   const auto fit = static_cast<Fit>(alignMode);
   return fit >= Fit::kWholeCurve && fit <= Fit::kCentered ? fit : Fit::kCentered;
@@ -20,8 +23,21 @@ Fit fitOf(int alignMode) {
 
 void CurveText::fields(Archive& archive) {
   Entity::fields(archive);
-  archive(contents_, style_, curve_, point_, offset_, startParam_, middleParam_, endParam_, height_, spacing_,
-          alignMode_, side_, direction_, reversedCharacters_);
+  archive(contents_, style_, curve_);
+  // Where files of version 3 hold the reference point, earlier ones held a link to it, which was always null.
+  if (archive.version() < kPointHeldSince) {
+    Link<RefPoint> none;
+    archive(none);
+  }
+  archive.since(kPointHeldSince, point_);
+  archive(offset_, startParam_, middleParam_, endParam_, height_, spacing_, alignMode_, side_, direction_,
+          reversedCharacters_);
+}
+
+HRESULT CurveText::setReferencedPoint(IKwRefPoint* point) {
+  RefPoint* given = as<RefPoint>(point);
+  if (point && !given) return E_INVALIDARG;
+  return changeParts([&] { point_ = Part<RefPoint>(given); });
 }
 
 void CurveText::enteredDrawing() {

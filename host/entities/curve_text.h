@@ -18,7 +18,7 @@ class CurveText final : public Implements<Entity, IKwDbCurveText> {
   void fields(Archive& archive) override;
 
   HRESULT getReferencedPoint(IKwRefPoint** out) override { return handOut(point_, out); }
-  HRESULT setReferencedPoint(IKwRefPoint* point) override { return relink(point_, point); }
+  HRESULT setReferencedPoint(IKwRefPoint* point) override;
   HRESULT getOffset(double* out) override { return answer(offset_, out); }
   HRESULT setOffset(double distance) override { return change(offset_, distance); }
   HRESULT getStartParam(double* out) override { return answer(startParam_, out); }
@@ -57,7 +57,9 @@ class CurveText final : public Implements<Entity, IKwDbCurveText> {
   std::wstring contents_;
   Link<TextStyle> style_;
   Link<Object> curve_;
-  Link<RefPoint> point_;
+  /// A reference point belongs to no drawing, so the text holds the one that it is given, or a copy of one that is
+  /// held already, and it is saved, read and copied with the text.
+  Part<RefPoint> point_;
   double offset_ = 0;
   double startParam_ = 0;
   double middleParam_ = 0.5;

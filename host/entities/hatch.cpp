@@ -53,7 +53,8 @@ bool Hatch::transform(const Transform& map) {
 }
 
 gfx::Hatch Hatch::placed() const {
-  gfx::Hatch hatch{coveredLoops(), pattern_, angle(), scale_};
+  gfx::Fill area = coveredArea();
+  gfx::Hatch hatch{std::move(area.loops), pattern_, angle(), scale_, area.united};
   const geo::Vec2 shift = geo::Affine::rotation(-angle()).vector(origin_) * geo::fraction(1, std::abs(scale_));
   for (gfx::LineFamily& family : hatch.pattern) {
     if (mirrored_) mirrorInXAxis(family);

@@ -17,6 +17,13 @@ void Solid::fields(Archive& archive) {
   archive(blank_, united_);
 }
 
+void Solid::describe(gfx::DisplayList& list, const Nesting&) const {
+  gfx::Fill fill = coveredArea();
+  fill.blank = blank_;
+  fill.united = fill.united || united_;
+  list.addFill(std::move(fill));
+}
+
 HRESULT Solid::setLoops(IKwGeObjectCollection* curves) {
   auto loops = loopsAlong(curves);
   if (!loops) return E_INVALIDARG;

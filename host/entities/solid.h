@@ -15,9 +15,7 @@ class Solid final : public Implements<Area, IKwDbSolid> {
   HRESULT setLoops(IKwGeObjectCollection* curves) override;
 
  protected:
-  void describe(gfx::DisplayList& list, const Nesting&) const override {
-    list.addFill({coveredLoops(), blank_, united_});
-  }
+  void describe(gfx::DisplayList& list, const Nesting&) const override;
 
  private:
   bool blank_ = false;

@@ -33,14 +33,21 @@ class Spline final : public Implements<Curve, IKwDbSpline> {
   HRESULT getControlPoints(IKwControlPointList** out, int* count) override;
   HRESULT putControlPoints(IKwControlPointList* points, int count) override;
   HRESULT insertKnots(const double* params, int count) override;
-  HRESULT reverse() override { return !spline_ || setShape(*spline_->reversed(), height_) ? S_OK : E_FAIL; }
+  HRESULT reverse() override { return !spline() || setShape(*spline()->reversed(), height_) ? S_OK : E_FAIL; }
+  /// The second part shares this one's spline, so that cutting a long spline into many pieces costs what the pieces
+  /// cost.
+  HRESULT splitAtPoint(IKwGePoint3d* point, IKwDbCurve** first, IKwDbCurve** second, long* count) override;
 
  private:
+  /// Null for none. A part that shares a spline is made a spline of its own here, when it is first asked for.
+  const std::shared_ptr<const geo::Spline>& spline() const;
   const geo::Spline::Data& data() const;
   /// Fails for none.
   HRESULT take(std::optional<geo::Spline> spline, double height);
 
-  std::shared_ptr<const geo::Spline> spline_;
+  mutable std::shared_ptr<const geo::Spline> spline_;
+  /// Where the curve begins on `spline_`, when it is a part that still shares the spline of the curve it was cut from.
+  mutable double from_ = 0;
   double height_ = 0;
 };
 

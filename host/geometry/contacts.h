@@ -52,12 +52,19 @@ class Contacts {
  private:
   static constexpr std::size_t kUsualCount = 32;
 
-  bool oneMeeting(const Contact& better, const Contact& other) const;
-  Closest footOn(const Curve& curve, Vec2 target) const;
+  static constexpr double kShares[] = {0.382, 0.707};
+
+  bool oneMeeting(const Contact& better, const Contact& other);
+  /// Whether the stretch of one curve between two of its points lies within the tolerance of the other curve.
+  static bool runsBeside(const Curve& along, const Curve& beside, Vec2 from, Vec2 to);
+  /// The curve as far as the contacts may lie on it: where both curves go on, extended far enough to reach each one.
+  const Curve& whole(const Curve& curve, CurvePtr& extended);
 
   const Curve& first_;
   const Curve& second_;
   Extension extension_;
+  CurvePtr firstWhole_;
+  CurvePtr secondWhole_;
   alignas(Contact) std::array<std::byte, kUsualCount * sizeof(Contact)> buffer_;
   std::pmr::monotonic_buffer_resource memory_{buffer_.data(), buffer_.size(), std::pmr::new_delete_resource()};
   std::pmr::vector<Contact> found_{&memory_};

@@ -56,7 +56,7 @@ class Curve {
 
   /// Never lies beyond an end. Where the curve's end meets its start, the parameter is 0.
   Closest closest(Vec2 target) const;
-  bool contains(Vec2 target) const { return closest(target).distance <= kEqualPoint; }
+  bool contains(Vec2 target) const { return closest(target).distance <= equalPointAt(target); }
 
   /// The smallest upright rectangle around the curve.
   virtual Box bounds() const = 0;

@@ -11,8 +11,10 @@ enum class Extension { kNone, kBoth };
 
 /// The points that two curves have in common, each once, in no particular order.
 ///
-/// Curves that come within the equal-point tolerance of each other touch, and a tangency is one point. A stretch on
-/// which the curves coincide gives none, apart from the vertices at which a polyline's other segments meet it.
+/// Curves that come within the equal-point tolerance of each other touch, and a tangency is one point: two contacts are
+/// one meeting where they lie within the tolerance of each other, or where each curve stays within it of the other all
+/// the way between them. A stretch on which the curves coincide gives none, apart from the vertices at which a
+/// polyline's other segments meet it.
 std::vector<Vec2> intersections(const Curve& first, const Curve& second, Extension extension = Extension::kNone);
 
 }  // namespace zynhost::geo

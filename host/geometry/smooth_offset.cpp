@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
 
 #include "host/geometry/angles.h"
 #include "host/geometry/roots.h"
@@ -12,6 +15,8 @@ namespace {
 constexpr double kFitTolerance = kEqualPoint / 5;
 constexpr double kWidestFit = 1.0 / 4;
 constexpr double kNarrowestFit = 1.0 / (1 << 16);
+/// How much nearer than the distance the curve may come to a point of the parallel that counts as keeping it.
+constexpr double kClearTolerance = 1.5 * kFitTolerance;
 
 /// The parallel before any loop is cut out of it.
 class RawOffset {
@@ -77,24 +82,112 @@ class RawOffset {
   bool folded_ = false;
 };
 
+/// A point of a piece, and how much nearer than the clearance the curve comes to it.
+struct Probe {
+  double u;
+  double shortfall;
+
+  bool isClear() const { return shortfall <= kClearTolerance; }
+};
+
+/// Cuts the loops out of a chain of pieces: keeps what lies at the clearance from the curve, and drops what lies
+/// nearer.
+class LoopCutter {
+ public:
+  LoopCutter(const Curve& curve, double clearance) : curve_(curve), clearance_(clearance) {}
+
+  /// Takes the next piece of the chain. Answers false when what it keeps falls apart.
+  bool follow(const Bezier& piece) {
+    const bool continues = piece.start() == lastEnd_;
+    reach_ -= (continues ? 0 : distance(lastEnd_, piece.start())) + piece.size();
+    lastEnd_ = piece.end();
+    if (reach_ > kClearTolerance) {
+      lastEndShortfall_.reset();
+      return true;
+    }
+    const Probe start = continues && lastEndShortfall_ ? Probe{0, *lastEndShortfall_} : probe(piece, 0);
+    const Probe end = probe(piece, 1);
+    lastEndShortfall_ = reach_ = end.shortfall;
+    if (!start.isClear() && !end.isClear()) {
+      dropped_.push_back({&piece, start, end});
+      return true;
+    }
+    const Bezier rest = piece.part(start.isClear() ? 0 : edge(piece, 1, 0), end.isClear() ? 1 : edge(piece, 0, 1));
+    if (gapTo(rest) > kEqualPoint) {
+      // A piece whose ends lie in loops may still come clear in between, as round the tip of a tight bend. What is
+      // found there only counts if it leads on to the rest.
+      const std::size_t before = kept_.size();
+      for (const Dropped& each : dropped_) findClear(*each.piece, each.start, each.end);
+      if (gapTo(rest) > widestCut()) kept_.resize(before);
+    }
+    if (gapTo(rest) > widestCut()) return false;
+    dropped_.clear();
+    kept_.push_back(rest);
+    return true;
+  }
+
+  /// Whether the last of what it keeps comes back to the first.
+  bool closes() const { return kept_.empty() || distance(kept_.back().end(), kept_.front().start()) <= widestCut(); }
+
+  std::vector<Bezier> kept() && { return std::move(kept_); }
+
+ private:
+  struct Dropped {
+    const Bezier* piece;
+    Probe start;
+    Probe end;
+  };
+
+  Probe probe(const Bezier& piece, double u) const {
+    return {u, clearance_ - curve_.closest(piece.at(u).point).distance};
+  }
+
+  /// The last clear place on the way from a clear one to one in a loop.
+  double edge(const Bezier& piece, double clear, double inLoop) const {
+    return lastWhere([&](double u) { return probe(piece, u).isClear(); }, clear, inLoop);
+  }
+
+  /// The two sides of a cut overshoot their crossing, the further the flatter they cross.
+  double widestCut() const { return kEqualPoint + std::sqrt(kEqualPoint * clearance_); }
+
+  /// Nothing when there is nothing to join.
+  double gapTo(const Bezier& next) const { return kept_.empty() ? 0 : distance(kept_.back().end(), next.start()); }
+
+  /// Keeps, in order, what comes clear between two points that lie in loops and joins on to what is kept. A shortfall
+  /// changes no faster than the point moves, so a stretch shorter than the shortfalls at its ends cannot come clear.
+  void findClear(const Bezier& piece, const Probe& from, const Probe& to) {
+    const double size = piece.part(from.u, to.u).size();
+    if (size <= kFitTolerance || size < from.shortfall + to.shortfall - 2 * kClearTolerance) return;
+    const Probe middle = probe(piece, (from.u + to.u) / 2);
+    if (!middle.isClear()) {
+      findClear(piece, from, middle);
+      findClear(piece, middle, to);
+      return;
+    }
+    const Bezier found = piece.part(edge(piece, middle.u, from.u), edge(piece, middle.u, to.u));
+    if (gapTo(found) <= widestCut()) kept_.push_back(found);
+  }
+
+  const Curve& curve_;
+  double clearance_;
+  /// A shortfall changes no faster than the point moves, so the chain stays in a loop for at least as long as the
+  /// shortfall at the last point that was looked at, less the way it has come since.
+  double reach_ = -std::numeric_limits<double>::infinity();
+  Vec2 lastEnd_;
+  /// Where the end of the last piece was looked at.
+  std::optional<double> lastEndShortfall_;
+  std::vector<Bezier> kept_;
+  /// The pieces since the last one kept whose ends lie in loops, but which may come clear in between.
+  std::vector<Dropped> dropped_;
+};
+
 /// What remains of the pieces where they keep their distance from the curve.
 std::vector<Bezier> withoutLoops(const std::vector<Bezier>& pieces, const Curve& curve, double clearance) {
-  // The two sides of a cut overshoot their crossing, the further the flatter they cross.
-  const double widestCut = kEqualPoint + std::sqrt(kEqualPoint * clearance);
-  std::vector<Bezier> kept;
+  LoopCutter cutter(curve, clearance);
   for (const Bezier& piece : pieces) {
-    const auto clear = [&](double u) {
-      return curve.closest(piece.at(u).point).distance >= clearance - 1.5 * kFitTolerance;
-    };
-    const bool startClear = clear(0);
-    const bool endClear = clear(1);
-    if (!startClear && !endClear) continue;
-    const Bezier rest = piece.part(startClear ? 0 : lastWhere(clear, 1, 0), endClear ? 1 : lastWhere(clear, 0, 1));
-    if (!kept.empty() && distance(kept.back().end(), rest.start()) > widestCut) return {};
-    kept.push_back(rest);
+    if (!cutter.follow(piece)) return {};
   }
-  if (curve.closed() && !kept.empty() && distance(kept.back().end(), kept.front().start()) > widestCut) return {};
-  return kept;
+  return curve.closed() && !cutter.closes() ? std::vector<Bezier>{} : std::move(cutter).kept();
 }
 
 }  // namespace

@@ -167,6 +167,21 @@ double Spline::closestParam(Vec2 target) const {
   return best.param;
 }
 
+double Spline::closestParamFrom(Vec2 target, double from) const {
+  Closest best{.distance = Box::kFar};
+  hulls_.forEachNear(target, [&](std::size_t index) {
+    const Span& span = spans_[index];
+    if (span.to <= from) return best.distance;
+    const double start = std::max(span.local(from), 0.0);
+    const Closest found = start > 0 ? span.piece.part(start, 1).closest(target) : span.piece.closest(target);
+    if (found.distance < best.distance) {
+      best = {span.global(start > 0 ? start + (1 - start) * found.param : found.param), found.point, found.distance};
+    }
+    return best.distance;
+  });
+  return best.param;
+}
+
 Box Spline::bounds() const {
   Box box;
   for (const Span& span : spans_) box.add(span.piece.bounds());

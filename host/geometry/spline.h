@@ -41,6 +41,8 @@ class Spline final : public Curve {
   std::optional<Spline> withControls(std::vector<ControlPoint> controls) const;
   /// The same curve with one more control point; none where `from` gives none, as at the ends and beyond them.
   std::optional<Spline> withKnot(double t) const;
+  /// The parameter of the point nearest to the target among those from the parameter `from` on.
+  double closestParamFrom(Vec2 target, double from) const;
 
   /// Visits, in order, the piece between every two knots that may reach into the window.
   template <class Visitor>

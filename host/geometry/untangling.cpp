@@ -99,11 +99,15 @@ Run longestRun(const std::vector<Slice>& slices, const Run& successors, bool clo
 }  // namespace
 
 bool crossesItself(const Polyline& polyline) {
+  // A segment without length meets nothing that its neighbours do not meet in the same place. Passing over it keeps
+  // vertices that are piled up in one place from being compared each with each.
+  const auto hasLength = [&](std::size_t i) { return polyline.segment(i).length() > kRoundingNoise; };
   bool crosses = false;
   for (std::size_t i = 0; i < polyline.segmentCount() && !crosses; ++i) {
+    if (!hasLength(i)) continue;
     const Curve& early = polyline.segment(i);
     polyline.forEachSegmentIn(early.bounds(), [&](std::size_t j) {
-      if (j <= i || crosses) return;
+      if (j <= i || crosses || !hasLength(j)) return;
       const Curve& late = polyline.segment(j);
       const auto isJoint = [&](Vec2 point) {
         const auto isThere = [&](Vec2 vertex) { return distance(point, vertex) <= kWidestCut; };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace zynhost::geo {
@@ -11,6 +13,13 @@ inline constexpr double kTwoPi = 2 * kPi;
 inline constexpr double kEqualPoint = 1e-6;
 /// A length that rounding alone may make out of nothing, millions of units from the origin.
 inline constexpr double kRoundingNoise = 1e-8;
+
+/// What rounding alone may make of a coordinate that large: eight steps between neighbouring doubles. Nothing for a
+/// number that is not finite, which no tolerance makes a place.
+inline double roundingAt(double coordinate) {
+  constexpr double kSteps = 8;
+  return std::isfinite(coordinate) ? kSteps * std::abs(coordinate) * std::numeric_limits<double>::epsilon() : 0;
+}
 
 inline bool isFinitePositive(double number) { return std::isfinite(number) && number > 0; }
 
@@ -43,6 +52,8 @@ inline bool isFinite(Vec2 a) { return std::isfinite(a.x) && std::isfinite(a.y); 
 /// Exactly `a` at 0 and exactly `b` at 1.
 constexpr Vec2 lerp(Vec2 a, Vec2 b, double t) { return t < 0.5 ? a + (b - a) * t : b - (b - a) * (1 - t); }
 inline Vec2 direction(double angle) { return {std::cos(angle), std::sin(angle)}; }
+/// The equal-point tolerance at a place. Far from the origin it is never finer than the coordinates can show.
+inline double equalPointAt(Vec2 place) { return std::max({kEqualPoint, roundingAt(place.x), roundingAt(place.y)}); }
 
 /// A point or a vector as the interfaces carry it, with its height above the drawing plane.
 struct Vec3 {
@@ -63,5 +74,6 @@ constexpr Vec3 mix(Vec3 a, Vec3 b, double share) { return a * (1 - share) + b * 
 constexpr double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline double norm(Vec3 a) { return std::sqrt(dot(a, a)); }
 inline double distance(Vec3 a, Vec3 b) { return norm(a - b); }
+inline double equalPointAt(Vec3 place) { return std::max(equalPointAt(place.xy()), roundingAt(place.z)); }
 
 }  // namespace zynhost::geo

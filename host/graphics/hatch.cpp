@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "host/graphics/scan_lines.h"
 
@@ -33,11 +35,52 @@ std::vector<Stretch> stretchesInside(const std::vector<double>& crossings) {
   return stretches;
 }
 
+/// The lines that can meet what lies between two heights: from the first one at or above the lower, up to the last
+/// one at or below the higher.
+std::pair<std::size_t, std::size_t> linesBetween(const ScanLines& lines, double low, double high) {
+  const auto clamped = [&](double line) {
+    return static_cast<std::size_t>(std::clamp(line, 0.0, static_cast<double>(lines.count)));
+  };
+  const std::size_t first = clamped(std::ceil((low - lines.firstY) / lines.spacing));
+  return {first, std::max(first, clamped(std::floor((high - lines.firstY) / lines.spacing) + 1))};
+}
+
+/// Each loop is scanned by itself, over the lines that reach it, so that where loops overlap none of them cuts a hole
+/// in another. Stretches that overlap or touch become one.
+std::vector<std::vector<Stretch>> unitedStretches(const std::vector<Loop>& loops, const ScanLines& lines) {
+  std::vector<std::vector<Stretch>> united(lines.count);
+  for (const Loop& loop : loops) {
+    const geo::Box box = boundsOf(loop);
+    const auto [first, end] = linesBetween(lines, box.min.y, box.max.y);
+    if (first == end) continue;
+    const ScanLines reaching{lines.y(first), lines.spacing, end - first};
+    const std::vector<std::vector<double>> crossings = crossingsOf({loop}, reaching);
+    for (std::size_t line = 0; line < reaching.count; ++line) {
+      std::ranges::copy(stretchesInside(crossings[line]), std::back_inserter(united[first + line]));
+    }
+  }
+  for (std::vector<Stretch>& stretches : united) {
+    std::ranges::sort(stretches, {}, &Stretch::from);
+    std::vector<Stretch> merged;
+    for (const Stretch stretch : stretches) {
+      if (!merged.empty() && stretch.from - merged.back().to <= kEqualPoint) {
+        merged.back().to = std::max(merged.back().to, stretch.to);
+      } else {
+        merged.push_back(stretch);
+      }
+    }
+    stretches = std::move(merged);
+  }
+  return united;
+}
+
 /// One family of a hatch, seen in the plane where its lines are horizontal and line 0 is the x axis.
 class LevelFamily {
  public:
   LevelFamily(const Hatch& hatch, const LineFamily& family)
-      : step_((family.step.y < 0 ? -family.step : family.step) * std::abs(hatch.scale)), dashes_(family.dashes) {
+      : step_((family.step.y < 0 ? -family.step : family.step) * std::abs(hatch.scale)),
+        dashes_(family.dashes),
+        united_(hatch.united) {
     for (double& dash : dashes_) dash *= std::abs(hatch.scale);
     const Vec2 origin = Affine::rotation(hatch.angle).point(family.origin * std::abs(hatch.scale));
     const double angle = hatch.angle + family.angle;
@@ -57,10 +100,10 @@ class LevelFamily {
   void appendLines(std::vector<Segment>& out) const {
     if (pieceCount() == 0) return;
     const ScanLines lines{firstLine() * step_.y, step_.y, static_cast<std::size_t>(lineCount())};
-    const std::vector<std::vector<double>> crossings = crossingsOf(loops_, lines);
+    const std::vector<std::vector<Stretch>> stretches = stretchesAlong(lines);
     for (std::size_t line = 0; line < lines.count; ++line) {
       const double dashStart = (firstLine() + static_cast<double>(line)) * step_.x;
-      for (const Stretch inside : stretchesInside(crossings[line])) {
+      for (const Stretch inside : stretches[line]) {
         for (const Stretch drawn : dashed(inside, dashStart)) {
           out.emplace_back(toDrawing_.point({drawn.from, lines.y(line)}), toDrawing_.point({drawn.to, lines.y(line)}));
         }
@@ -72,6 +115,15 @@ class LevelFamily {
   // A line along the very top or bottom of the area would only redraw its boundary, so it does not count.
   double firstLine() const { return std::ceil((box_.min.y + kEqualPoint) / step_.y); }
   double lineCount() const { return std::max(std::floor((box_.max.y - kEqualPoint) / step_.y) - firstLine() + 1, 0.0); }
+
+  std::vector<std::vector<Stretch>> stretchesAlong(const ScanLines& lines) const {
+    if (united_) return unitedStretches(loops_, lines);
+    std::vector<std::vector<Stretch>> inside;
+    for (const std::vector<double>& crossings : crossingsOf(loops_, lines)) {
+      inside.push_back(stretchesInside(crossings));
+    }
+    return inside;
+  }
 
   std::vector<Stretch> dashed(Stretch inside, double dashStart) const {
     if (dashes_.empty()) return {inside};
@@ -92,6 +144,7 @@ class LevelFamily {
 
   Vec2 step_;
   Dashes dashes_;
+  bool united_;
   Affine toDrawing_;
   std::vector<Loop> loops_;
   geo::Box box_;

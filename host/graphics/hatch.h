@@ -11,13 +11,15 @@ namespace zynhost::gfx {
 
 inline constexpr std::uint32_t kMostHatchLines = 100'000;
 
-/// A pattern over the even-odd area of some loops, which `loopsForStyle` has chosen.
+/// A pattern over the area of some loops, which `loopsForStyle` has chosen.
 struct Hatch {
   std::vector<Loop> loops;
   HatchPattern pattern;
   /// The pattern turns and grows about the drawing's origin, so that neighbouring hatches line up.
   double angle = 0;
   double scale = 1;
+  /// Whether the area is all that lies inside any of the loops, each taken by itself, instead of the even-odd one.
+  bool united = false;
 
   /// The pattern's lines over the extents of the loops, where each dash counts as a line; worked out without making
   /// them. A count beyond the type, or one that has no meaning (a scale of zero), is the type's largest value.

@@ -110,4 +110,20 @@ std::vector<Loop> loopsForStyle(const std::vector<Loop>& loops, HatchStyle style
   return kept;
 }
 
+bool unitesLoops(HatchStyle style) { return style == HatchStyle::kIgnore; }
+
+Loop counterClockwise(Loop loop) {
+  // Twice the enclosed area, from chords close enough that the sign cannot change.
+  const double tolerance = norm(boundsOf(loop).size()) / 1000;
+  if (!geo::isFinitePositive(tolerance)) return loop;
+  double area = 0;
+  std::vector<Vec2> corners;
+  for (const CurvePtr& curve : loop) std::ranges::copy(curve->flattened(tolerance), std::back_inserter(corners));
+  for (std::size_t i = 0; i < corners.size(); ++i) area += cross(corners[i], corners[(i + 1) % corners.size()]);
+  if (area >= 0) return loop;
+  std::ranges::reverse(loop);
+  for (CurvePtr& curve : loop) curve = curve->reversed();
+  return loop;
+}
+
 }  // namespace zynhost::gfx

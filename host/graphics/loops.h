@@ -28,11 +28,17 @@ enum class HatchStyle {
   kNormal,
   /// Only the outermost, up to the first islands.
   kOuter,
-  /// All of them, as if there were no islands.
+  /// All of them, as if there were no islands: all that lies inside any of the outermost loops, also where two of
+  /// them overlap.
   kIgnore,
 };
 
-/// The loops whose even-odd area is what the style covers. An unknown style counts as normal.
+/// The loops whose area is what the style covers: the even-odd area, or where `unitesLoops`, all that lies inside any
+/// of them. An unknown style counts as normal.
 std::vector<Loop> loopsForStyle(const std::vector<Loop>& loops, HatchStyle style);
+bool unitesLoops(HatchStyle style);
+/// The same loop, running counter-clockwise round the area that it encloses, as loops that are united by their
+/// winding have to. A loop that encloses no area stays as it is.
+Loop counterClockwise(Loop loop);
 
 }  // namespace zynhost::gfx

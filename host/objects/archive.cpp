@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace zynhost {
@@ -26,16 +27,22 @@ std::uint32_t transferCompact(Archive& archive, std::uint32_t value) {
 
 }  // namespace
 
-Archive::Archive(std::span<const std::byte> source)
-    : mode_(Mode::kLoad), cursor_(const_cast<std::byte*>(source.data())), end_(cursor_ + source.size()) {}
+Archive::Archive(std::span<const std::byte> source, std::uint32_t version)
+    : mode_(Mode::kLoad),
+      version_(version),
+      cursor_(const_cast<std::byte*>(source.data())),
+      end_(cursor_ + source.size()) {}
 
 Archive::~Archive() { std::free(buffer_); }
 
 std::size_t Archive::count(std::size_t stored) {
-  if (visiting()) return stored;
-  const std::size_t count = transferCompact(*this, static_cast<std::uint32_t>(stored));
+  const std::size_t count = compact(stored);
   require(count <= remaining());
   return count;
+}
+
+std::size_t Archive::compact(std::size_t stored) {
+  return visiting() ? stored : transferCompact(*this, static_cast<std::uint32_t>(stored));
 }
 
 void Archive::makeRoom(std::size_t size) {
@@ -48,6 +55,20 @@ void Archive::makeRoom(std::size_t size) {
   buffer_ = grown;
   cursor_ = grown + used;
   end_ = grown + capacity;
+}
+
+void Archive::prefixLength(std::size_t start) {
+  const std::size_t end = stored().size();
+  const std::size_t length = end - start - 1;
+  std::size_t lengthSize = 1;
+  while (length >> (kBitsPerByte * lengthSize)) ++lengthSize;
+  if (lengthSize > 1) {
+    if (remaining() < lengthSize - 1) makeRoom(lengthSize - 1);
+    std::memmove(buffer_ + start + lengthSize, buffer_ + start + 1, length);
+  }
+  truncate(start);
+  compact(length);
+  truncate(end + lengthSize - 1);
 }
 
 void transfer(Archive& archive, std::wstring& text) {

@@ -25,8 +25,12 @@ class Object;
 
 static_assert(std::endian::native == std::endian::little, "numbers are stored as they lie in memory");
 
-/// Thrown while loading, when the bytes cannot be what an object stored.
+/// Thrown while reading, when the input cannot be what its format holds, such as bytes that no object can have stored.
 struct MalformedData {};
+
+/// The version of the fields that the native file holds now. Each version adds to the one before, and `Archive::since`
+/// names the version that added a field.
+inline constexpr std::uint32_t kFieldVersion = 3;
 
 /// How one object holds another.
 enum class Role {
@@ -52,8 +56,17 @@ class Archive {
     (transfer(*this, fields), ...);
   }
 
+  /// Fields that came with a later version than the archive's are left out: a file of that version lacks them, and an
+  /// object read from it keeps the values that it was made with.
+  template <class... Fields>
+  void since(std::uint32_t version, Fields&... fields) {
+    if (version_ >= version) (*this)(fields...);
+  }
+
   bool loading() const { return mode_ == Mode::kLoad; }
   bool visiting() const { return mode_ == Mode::kVisit; }
+  /// Of the file that is read or written; any other archive has every field.
+  std::uint32_t version() const { return version_; }
   /// Whether the fields are on their way to another object, rather than to a file or back to this one.
   virtual bool copying() const { return false; }
   /// Refuses what has just been loaded unless the condition holds.
@@ -71,14 +84,36 @@ class Archive {
   }
   /// A number of elements. A loaded one is no greater than the number of bytes that are left.
   std::size_t count(std::size_t stored);
+  /// A number in as few bytes as it needs: seven bits to a byte.
+  std::size_t compact(std::size_t stored);
   virtual void reference(Role role, Ref<Object>& target) = 0;
   /// A container's items; null entries are places left empty.
   virtual void items(std::vector<Ref<Object>>& items) = 0;
 
  protected:
-  explicit Archive(Mode mode) : mode_(mode) {}
-  explicit Archive(std::span<const std::byte> source);
+  explicit Archive(Mode mode, std::uint32_t version = kFieldVersion) : mode_(mode), version_(version) {}
+  explicit Archive(std::span<const std::byte> source, std::uint32_t version = kFieldVersion);
   ~Archive();
+
+  /// Transfers what `inside` transfers behind its length, so that a reader can step over what it does not know: it
+  /// reads no further than the record, and passes over what is left of it.
+  template <class Inside>
+  void record(Inside inside) {
+    if (visiting()) return inside();
+    if (!loading()) {
+      const std::size_t start = stored().size();
+      std::uint8_t length = 0;  // Most records need no more than this byte for their length.
+      (*this)(length);
+      inside();
+      return prefixLength(start);
+    }
+    const std::size_t length = count(0);
+    std::byte* const end = end_;
+    end_ = cursor_ + length;
+    inside();
+    cursor_ = end_;
+    end_ = end;
+  }
 
   /// The bytes stored so far.
   std::span<const std::byte> stored() const { return {buffer_, cursor_}; }
@@ -87,8 +122,11 @@ class Archive {
 
  private:
   void makeRoom(std::size_t size);
+  /// Writes the length of what has been stored since the byte at `start` into that byte and as many more as it needs.
+  void prefixLength(std::size_t start);
 
   Mode mode_;
+  std::uint32_t version_;
   std::byte* buffer_ = nullptr;  // owned, and only when storing
   std::byte* cursor_ = nullptr;
   std::byte* end_ = nullptr;

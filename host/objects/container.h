@@ -22,6 +22,8 @@ class Container : public Implements<Object, IKwDbContainer> {
 
   /// Appends the object, taking it from the container that it is in. `E_INVALIDARG` for one that this container does
   /// not accept, that it lies within, that is a part of another object, or that its container cannot spare.
+  /// `E_UNEXPECTED` once the container's drawing has ended or been read over: what it would take would reach no
+  /// drawing.
   HRESULT add(Object& object);
   /// Undoes an `add`: the object goes back to its place in `previous`, or out of the drawing when that is null.
   static void takeBack(Object& object, Container* previous, std::size_t place);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "host/objects/tree.h"
@@ -54,11 +55,68 @@ class Imprint final : public Archive {
   }
 };
 
+/// The copy in progress on this thread, whose archive takes or gives the values that fields hand over.
+struct Handover {
+  const Archive* archive;
+  std::vector<std::shared_ptr<const void>>* storeInto;  // null while loading
+  const std::vector<std::shared_ptr<const void>>* readFrom;
+  std::size_t next;
+  Handover* outer;
+};
+
+[[gnu::tls_model("initial-exec")]] constinit thread_local Handover* handover = nullptr;
+
+/// Makes a copy's archive the one that takes part in `handOver` for as long as it lives. A copy of parts within a
+/// copy has one of its own.
+class HandoverScope {
+ public:
+  HandoverScope(const Archive& archive, std::vector<std::shared_ptr<const void>>* storeInto,
+                const std::vector<std::shared_ptr<const void>>& readFrom, std::size_t next)
+      : handover_{&archive, storeInto, &readFrom, next, handover} {
+    handover = &handover_;
+  }
+  HandoverScope(const HandoverScope&) = delete;
+  HandoverScope& operator=(const HandoverScope&) = delete;
+  ~HandoverScope() { handover = handover_.outer; }
+
+ private:
+  Handover handover_;
+};
+
+/// An image to copy through. Every snapshot is a copy, so one image is kept for the next copy with the room that it
+/// has grown; a copy of parts within a copy takes another.
+class ScratchImage {
+ public:
+  ScratchImage() : image_(spare() ? std::move(spare()) : std::make_unique<FieldImages>(FieldImages::Use::kCopying)) {}
+  ScratchImage(const ScratchImage&) = delete;
+  ScratchImage& operator=(const ScratchImage&) = delete;
+  ~ScratchImage() {
+    image_->dropFrom({});
+    if (!spare()) spare() = std::move(image_);
+  }
+
+  FieldImages* operator->() const { return image_.get(); }
+
+ private:
+  static std::unique_ptr<FieldImages>& spare() {
+    thread_local std::unique_ptr<FieldImages> kept;
+    return kept;
+  }
+
+  std::unique_ptr<FieldImages> image_;
+};
+
 }  // namespace
 
 FieldImages::Place FieldImages::add(Object& object) {
   const Place place = end();
-  object.fields(*this);
+  Archive& archive = *this;
+  if (!copying()) {
+    object.fields(archive);
+    return place;
+  }
+  const HandoverScope scope(archive, &shared_, shared_, 0);
+  object.fields(archive);
   return place;
 }
 
@@ -70,17 +128,34 @@ void FieldImages::reference(Role, Ref<Object>& target) {
 
 void FieldImages::apply(Place place, Object& target) const {
   ImageReader reader(stored().subspan(place.byte), references_.data() + place.reference, copying());
-  Tree::editParts(target, copying() ? Arrival::kNew : Arrival::kRestored, [&] { target.fields(reader); });
+  if (!copying()) {
+    Tree::editParts(target, Arrival::kRestored, [&] { target.fields(reader); });
+    return;
+  }
+  const HandoverScope scope(reader, nullptr, shared_, place.shared);
+  Tree::editParts(target, Arrival::kNew, [&] { target.fields(reader); });
 }
 
 void FieldImages::dropFrom(Place place) {
   truncate(place.byte);
   references_.resize(place.reference);
+  shared_.resize(place.shared);
+}
+
+bool handOver(Archive& archive, std::shared_ptr<const void>& value) {
+  Handover* current = handover;
+  if (!current || current->archive != &archive) return false;
+  if (current->storeInto) {
+    current->storeInto->push_back(value);
+  } else {
+    value = (*current->readFrom)[current->next++];
+  }
+  return true;
 }
 
 void copyFields(Object& source, Object& target) {
-  FieldImages image(FieldImages::Use::kCopying);
-  image.apply(image.add(source), target);
+  const ScratchImage image;
+  image->apply(image->add(source), target);
 }
 
 bool haveSameFields(Object& first, Object& second) {

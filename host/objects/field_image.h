@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "host/objects/object.h"
@@ -16,11 +17,12 @@ class FieldImages final : private Archive {
   struct Place {
     std::size_t byte = 0;
     std::size_t reference = 0;
+    std::size_t shared = 0;
   };
 
   explicit FieldImages(Use use) : Archive(Mode::kStore), use_(use) {}
 
-  Place end() const { return {stored().size(), references_.size()}; }
+  Place end() const { return {stored().size(), references_.size(), shared_.size()}; }
   Place add(Object& object);
   /// Gives the image's fields to an object of the same class.
   void apply(Place place, Object& target) const;
@@ -33,7 +35,14 @@ class FieldImages final : private Archive {
 
   Use use_;
   std::vector<Ref<Object>> references_;
+  /// What fields handed over as they are; see `handOver`.
+  std::vector<std::shared_ptr<const void>> shared_;
 };
+
+/// While an object's fields go straight to another, as in a clone, a field whose value never changes once it is made
+/// hands the value itself over, and `fields` calls this in the same order when storing and when loading. False for
+/// any other archive, through which the value then has to go.
+bool handOver(Archive& archive, std::shared_ptr<const void>& value);
 
 /// Gives `target` the fields of `source`, with its own copies of the parts.
 void copyFields(Object& source, Object& target);

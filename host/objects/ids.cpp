@@ -16,10 +16,10 @@ struct StubBlock {
 // The blocks of all threads, which last as long as the process.
 std::atomic<StubBlock*> newestBlock = nullptr;
 
-constinit thread_local ZynDbStub* nextStub = nullptr;
-constinit thread_local std::size_t stubsLeft = 0;
-constinit thread_local std::size_t stubsInUse = 0;
-constinit thread_local std::int32_t lastHandle = 0;
+[[gnu::tls_model("initial-exec")]] constinit thread_local ZynDbStub* nextStub = nullptr;
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::size_t stubsLeft = 0;
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::size_t stubsInUse = 0;
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::int32_t lastHandle = 0;
 
 }  // namespace
 

@@ -111,12 +111,19 @@ void Journal::undoChange(const Entry& entry, Object& object) {
 }
 
 void Journal::undoMove(const Entry& entry, Object& object) {
-  const bool leavesDrawing = object.drawing() != nullptr;
+  Database* left = object.drawing();
   Container* previous = entry.previous && !Tree::isExpired(*entry.previous) ? entry.previous.get() : nullptr;
   Container::takeBack(object, previous, entry.place);
   if (previous || object.hasState(kObjFlagNewUncommitted)) return;
   // A drawing sees to the wrappers of what leaves it. Those of any other object still need a keeper.
-  leavesDrawing ? Tree::restoreAlive(object, false) : Session::current()->cancelCommit(object);
+  if (!left) {
+    Session::current()->cancelCommit(object);
+    return;
+  }
+  Tree::restoreAlive(object, false);
+  // So that its id reads as erased while the drawing lasts, even where no caller has a wrapper of it, as for what the
+  // host has made. Its last wrapper still takes it along.
+  if (Tree::hasId(object)) left->keepToCut(object);
 }
 
 }  // namespace zynhost

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -48,6 +49,14 @@ class AppendableList : public List<I> {
   using List<I>::List;
 
   HRESULT append(typename I::Item* item, int) override { return this->add(item); }
+};
+
+/// The list of the objects to tell of a change. The first change of every object makes one, and nearly always finds
+/// nothing to put in it, so each thread keeps the memory of the last one for the next.
+class NotifyList final : public AppendableList<IKwObjectList> {
+ public:
+  static void* operator new(std::size_t size);
+  static void operator delete(void* list, std::size_t size) noexcept;
 };
 
 class ObjectCollection : public AppendableList<IKwDbObjColl> {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint32_t kPendingBits = kObjFlagNewUncommitted | kObjFlagEraseChanged | kObjFlagModified;
 
-constinit thread_local Session* threadSession = nullptr;
+[[gnu::tls_model("initial-exec")]] constinit thread_local Session* threadSession = nullptr;
 
 }  // namespace
 

@@ -59,6 +59,7 @@ class Tree {
   static void deleteWrappers(Object& object);
   static bool hasWrappers(const Object& object);
   static bool hasBeenInDrawing(const Object& object) { return object.hasBeenInDrawing_; }
+  static bool hasId(const Object& object) { return object.stub_ != nullptr; }
   static bool isExpired(const Object& object) { return object.expired_; }
   /// Whether a link to `target` from within `drawing` has to be replaced.
   static bool isForeign(const Object& target, const Database& drawing) {

@@ -8,6 +8,8 @@
 #include <platform/text/numbers.h>
 #include <platform/text/unicode.h>
 
+#include "host/objects/archive.h"
+
 namespace zynhost {
 namespace {
 
@@ -15,10 +17,8 @@ constexpr std::wstring_view kByteOrderMark = L"\uFEFF";
 constexpr double kSmallestSize = 1e-6;
 constexpr double kLargestNumber = 1e6;
 
-struct Malformed {};
-
 void require(bool condition) {
-  if (!condition) throw Malformed{};
+  if (!condition) throw MalformedData{};
 }
 
 /// Takes the text up to the separator, and the separator, from the front.
@@ -149,7 +149,7 @@ std::optional<TemplateFile> parseTemplateFile(std::string_view bytes) {
   if (!isWellFormedText) return std::nullopt;
   try {
     return readLines(text);
-  } catch (const Malformed&) {
+  } catch (const MalformedData&) {
     return std::nullopt;
   }
 }

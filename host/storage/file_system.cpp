@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <system_error>
 
 #include <zynhost/file_system.h>
 
@@ -53,6 +54,20 @@ std::optional<std::string> FileSystem::read(const Path& path) {
   ::close(file);
   return bytes;
 }
+
+std::filesystem::file_type FileSystem::typeOf(const Path& path) {
+  std::error_code error;
+  return std::filesystem::status(path, error).type();
+}
+
+std::optional<FileSystem::Path> FileSystem::canonical(const Path& path) {
+  std::error_code error;
+  Path resolved = std::filesystem::canonical(path, error);
+  if (error) return std::nullopt;
+  return resolved;
+}
+
+bool FileSystem::mayWrite(const Path& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 std::optional<FileSystem::File> FileSystem::create(const Path& path, const Path& model) {
   struct stat status {};

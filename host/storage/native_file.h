@@ -18,6 +18,15 @@
 //
 // A link is its target's handle, or 0. A part is one byte that tells whether it is there, and a container's items are
 // their count: they are the next objects of the directory that nothing holds yet, so no file can hold one in a circle.
+//
+// The versions, each of which can still be read:
+//
+//   1  the first
+//   2  the fields of the drawing's contents and of each object are a record, behind their length
+//   3  a curved text holds its reference point
+//
+// A new field is read from the version that added it on (`Archive::since`); an object of an older file keeps the
+// value that it was made with. tests/host/storage/formats keeps a drawing as each version wrote it.
 
 namespace zynhost {
 
@@ -25,7 +34,9 @@ class FileSystem;
 
 struct FileHeader {
   static constexpr std::array<char, 8> kMagic = {'Z', 'y', 'n', 'D', 'b', '\r', '\n', '\x1A'};
-  static constexpr std::uint32_t kVersion = 1;
+  static constexpr std::uint32_t kVersion = kFieldVersion;
+  static constexpr std::uint32_t kFirstVersion = 1;
+  static constexpr std::uint32_t kRecordsSince = 2;
 
   std::array<char, 8> magic = kMagic;
   std::uint32_t version = kVersion;
@@ -46,10 +57,12 @@ struct FiledDrawing {
   std::int32_t greatestHandle = 0;
 };
 
-/// Erased items are left out, unless something refers to them.
-bool saveNativeFile(FileSystem& files, const std::filesystem::path& path, Database& drawing);
+/// Erased items are left out, unless something refers to them. An older version leaves out the fields that came after
+/// it, as the build of that version would have written the drawing.
+bool saveNativeFile(FileSystem& files, const std::filesystem::path& path, Database& drawing,
+                    std::uint32_t version = FileHeader::kVersion);
 
-/// Nothing for a file that is missing, damaged or of another version.
+/// Nothing for a file that is missing, damaged or of a later version than this build's.
 std::optional<FiledDrawing> readNativeFile(FileSystem& files, const std::filesystem::path& path);
 
 std::uint32_t checksumOf(std::span<const std::byte> bytes, std::uint32_t soFar = 0);

@@ -20,7 +20,7 @@ constexpr std::uint8_t kMaxPartDepth = 32;
 
 class Reader final : public Archive {
  public:
-  explicit Reader(std::span<const std::byte> body) : Archive(body) {}
+  Reader(std::span<const std::byte> body, std::uint32_t version) : Archive(body, version) {}
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
   /// The objects of a file that was refused may refer to each other in circles.
@@ -29,12 +29,12 @@ class Reader final : public Archive {
   FiledDrawing read() {
     makeObjects();
     FiledDrawing drawing;
-    (*this)(drawing.contents);
+    fields([&] { (*this)(drawing.contents); });
     for (std::size_t i = 0; i < objects_.size(); ++i) {
       require(i < held_);
       holder_ = objects_[i].get();
       partDepth_ = partDepths_[i];
-      holder_->fields(*this);
+      fields([&] { holder_->fields(*this); });
     }
     require(remaining() == 0 && drawing.contents.isSound());
     requireOwnersToEnd();
@@ -58,7 +58,8 @@ class Reader final : public Archive {
   }
 
   void items(std::vector<Ref<Object>>& items) override {
-    const std::size_t itemCount = count(0);
+    // The items are objects of their own, which follow in records of their own.
+    const std::size_t itemCount = compact(0);
     require(itemCount <= objects_.size() - held_);
     items.reserve(itemCount);
     for (std::size_t i = 0; i < itemCount; ++i) items.emplace_back(takeNext(0));
@@ -66,6 +67,11 @@ class Reader final : public Archive {
 
  private:
   using HandleAndPlace = std::pair<std::int32_t, std::uint32_t>;
+
+  template <class Fields>
+  void fields(Fields read) {
+    version() >= FileHeader::kRecordsSince ? record(read) : read();
+  }
 
   std::vector<KindIndex> readKinds() {
     std::vector<std::wstring> names;
@@ -154,10 +160,11 @@ std::optional<FiledDrawing> readNativeFile(FileSystem& files, const std::filesys
   std::memcpy(&header, bytes->data(), sizeof header);
 
   const auto body = std::as_bytes(std::span(*bytes)).subspan(sizeof header);
-  if (header.magic != FileHeader::kMagic || header.version != FileHeader::kVersion) return std::nullopt;
+  if (header.magic != FileHeader::kMagic) return std::nullopt;
+  if (header.version < FileHeader::kFirstVersion || header.version > FileHeader::kVersion) return std::nullopt;
   if (header.checksum != checksumOf(body)) return std::nullopt;
   try {
-    return Reader(body).read();
+    return Reader(body, header.version).read();
   } catch (const MalformedData&) {
     return std::nullopt;
   }

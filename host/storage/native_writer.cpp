@@ -15,7 +15,7 @@ namespace {
 /// The fields of a drawing and of all its objects, which it lists as it meets them.
 class FieldWriter final : public Archive {
  public:
-  explicit FieldWriter(Database& drawing) : Archive(Mode::kStore), drawing_(drawing) {
+  FieldWriter(Database& drawing, std::uint32_t version) : Archive(Mode::kStore, version), drawing_(drawing) {
     // Only a link shows that an erased item is needed, and by then its container may have been written.
     std::size_t needed = 0;
     do {
@@ -43,16 +43,21 @@ class FieldWriter final : public Archive {
     for (const Ref<Object>& item : items) {
       if (item && (item->isAlive() || erasedButNeeded_.contains(item.get()))) objects_.push_back(item.get());
     }
-    count(objects_.size() - before);
+    compact(objects_.size() - before);
   }
 
  private:
   void writeAll() {
     truncate(0);
     objects_.clear();
-    drawing_.fields(*this);
+    fieldsOf(drawing_);
     // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile
-    for (std::size_t next = 0; next < objects_.size(); ++next) objects_[next]->fields(*this);
+    for (std::size_t next = 0; next < objects_.size(); ++next) fieldsOf(*objects_[next]);
+  }
+
+  void fieldsOf(Object& object) {
+    const auto write = [&] { object.fields(*this); };
+    version() >= FileHeader::kRecordsSince ? record(write) : write();
   }
 
   std::int32_t handleForLinkTo(Object& target) {
@@ -99,10 +104,10 @@ std::uint32_t checksumOf(std::span<const std::byte> bytes, std::uint32_t soFar) 
   return static_cast<std::uint32_t>(crc32_z(soFar, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
-bool saveNativeFile(FileSystem& files, const std::filesystem::path& path, Database& drawing) {
-  const FieldWriter fields(drawing);
+bool saveNativeFile(FileSystem& files, const std::filesystem::path& path, Database& drawing, std::uint32_t version) {
+  const FieldWriter fields(drawing, version);
   const DirectoryWriter directory(fields.objects());
-  const FileHeader header{.checksum = checksumOf(fields.stored(), checksumOf(directory.stored()))};
+  const FileHeader header{.version = version, .checksum = checksumOf(fields.stored(), checksumOf(directory.stored()))};
   return replaceFile(files, path, {std::as_bytes(std::span(&header, 1)), directory.stored(), fields.stored()});
 }
 

@@ -39,6 +39,7 @@ class ZYN_API ZynDbBlockReference : public ZynDbEntity {
   /// Makes the attribute visible and the reference's own. It needs no `close`, and once the reference is in a drawing
   /// no `delete`. Of an attribute that belongs elsewhere already, the reference gets a copy. `kNotAvailable` for null.
   Plenk::ErrorStatus appendAttribute(ZynDbAttribute* attribute);
+  /// `id` names the attribute that the reference holds: the one given, or its copy.
   Plenk::ErrorStatus appendAttribute(ZynDbObjectId& id, ZynDbAttribute* attribute);
   /// Null when the reference has no attributes. The first needs the reference open for writing, the second only for
   /// reading. The attributes themselves need no opening.

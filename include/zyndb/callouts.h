@@ -4,8 +4,8 @@
 #include <zyndb/dimension.h>
 
 // The dimensions that say something at the end of a leader. Where a text has a line break, "^/", its first line stands
-// on the leader's shoulder and the rest below. Only the chamfer has a measurement other than 0. Without a style a
-// constructor sets nothing.
+// on the leader's shoulder and the rest below, and a tolerance goes below as well, whole, after the text. Only the
+// chamfer has a measurement other than 0. Without a style a constructor sets nothing.
 
 /// An arrow at the start point, a line through the leader points, and a shoulder that begins at the text point. That
 /// is both its dimension position and its text position.

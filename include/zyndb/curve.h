@@ -7,7 +7,10 @@ class ZynDbSpline;
 
 /// The base of every curve. Unless a class says otherwise, the parameter runs from 0 at the start to 1 at the end.
 ///
-/// A parameter outside that range, a distance beyond the length and a point off the curve answer `kInvalidInput`.
+/// A parameter outside that range, a distance beyond the length and a point off the curve answer `kInvalidInput`. A
+/// point lies on the curve within 1e-6 of it; beyond about 5e8 from the origin, where that is finer than the doubles
+/// there can show, within eight of their steps (1.8e-5 at 1e10).
+///
 /// Curves that an operation makes are appended to the caller's array as `ZynDbCurve*`, and are the caller's to delete
 /// or to add to a drawing.
 class ZYN_API ZynDbCurve : public ZynDbEntity {
@@ -63,8 +66,10 @@ class ZYN_API ZynDbCurve : public ZynDbEntity {
   virtual Plenk::ErrorStatus getSplitCurves(const ZynArray<double>& params, ZynArray<void*>& curves) const;
 
   /// Appends, in no particular order, the points that this curve has in common with another and that the array does
-  /// not hold yet. A tangency is one point, and a stretch on which the curves coincide gives none. To extend a curve is
-  /// to let a line or the ends of an open polyline go on, and to close an arc or an elliptical arc.
+  /// not hold yet. A tangency is one point, and a stretch on which the curves coincide gives none. Points less than
+  /// 1e-6 apart are one; two crossings further apart are one only where the curves stay within 1e-6 of each other all
+  /// the way between them, as beside a tangency. To extend a curve is to let a line or the ends of an open polyline go
+  /// on, and to close an arc or an elliptical arc.
   Plenk::ErrorStatus intersectWith(const ZynDbEntity* other, ZynDb::Intersect mode, ZynArray<ZynGePoint3d>& points,
                                    int = 0, int = 0) const override;
 

@@ -24,7 +24,9 @@ class ZYN_API ZynDbCurveText : public ZynDbEntity {
   /// Any object is taken.
   ZynDbObjectId referencedCurve() const;
   Plenk::ErrorStatus setReferencedCurve(ZynDbObjectId curve);
-  /// One of the host's reference points. It is only kept, as is the middle parameter.
+  /// One of the host's reference points. It is only kept, as is the middle parameter, but kept as the text's own: it is
+  /// saved, read and copied with the text. A point that another text holds already is taken as a copy, with an id of
+  /// its own.
   ZynDbObjectId referencedPoint() const;
   Plenk::ErrorStatus setReferencedPoint(ZynDbObjectId point);
 

@@ -171,18 +171,21 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   /// refers to. `kNotAvailable` for an empty array.
   Plenk::ErrorStatus purge(ZynArray<ZynDbObjectId>& ids);
 
-  // Files. None is encrypted: passwords and security parameters are not used, and not kept.
+  // Files. None is encrypted: passwords and security parameters are not used, and not kept. Neither native form of
+  // saving replaces a file that may not be written, such as one that its owner has made read-only: `kSaveFailed`.
 
   /// Has the host save in the native format, as a job. `kInvalidInput` for a name that is null or longer than 259
   /// UTF-16 units.
   Plenk::ErrorStatus saveAs(const wchar_t* fileName, const SecurityParams* = nullptr);
-  /// Saves in the native format, of which there is one version. After `kSaveFailed` an existing file is as it was.
+  /// Saves in the present version of the native format; `kJvrCurrent` is the one value taken. After `kSaveFailed` an
+  /// existing file is as it was.
   /// What has been added but not closed is not yet part of the drawing.
   Plenk::ErrorStatus saveAs(const wchar_t* fileName, bool, ZynDb::ZynDbJvrVersion version,
                             const SecurityParams* = nullptr);
-  /// Replaces the drawing's contents by those of a native file. Ids from before then no longer open; wrappers from
-  /// before stay safe to close. After `kNotApplicable`, for a file that is missing or damaged, the drawing is as it
-  /// was.
+  /// Replaces the drawing's contents by those of a native file of this build's version or an earlier one; what an
+  /// earlier version did not hold takes its default. Ids from before then no longer open; wrappers from before stay
+  /// safe to close. After `kNotApplicable`, for a file that is missing, damaged or of a later build, the drawing is as
+  /// it was.
   Plenk::ErrorStatus readJvrFile(const wchar_t* fileName, int = 0, bool = false, const wchar_t* password = nullptr);
   /// These two hand the work to the application's `IKwDwgIoComponent`. None ships, and without one they answer
   /// `kNotApplicable` and change neither the file nor the drawing.

@@ -63,7 +63,9 @@ class ZYN_API ZynDbDimension : public ZynDbEntity {
   Plenk::ErrorStatus setDimensionText(const wchar_t* text);
 
   /// These three need no open state. A getter answers the empty text where there is none, and a setter
-  /// `kInvalidInput` for a null text. The note stands below the dimension line.
+  /// `kInvalidInput` for a null text. The prefix is shown before a user's text too, unless that text begins with it,
+  /// or, for a prefix that is the code of a sign such as "%c", holds it anywhere. The note stands below the dimension
+  /// line.
   wchar_t* dimensionPrefix() const;
   Plenk::ErrorStatus setDimensionPrefix(const wchar_t* text);
   wchar_t* dimensionPostfix() const;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include <platform/interfaces/symbol_codes.h>
-#include <zyndb/entity.h>
+#include <zyndb/leader_symbol.h>
 
 /// A row of a tolerance frame, which has a cell for each field that is filled, in this order. The texts are copied and
 /// may be null. One may end in modifiers, written as circled capitals: "%c0.05Ⓜ".
@@ -21,11 +21,12 @@ struct _TAG_ZYNGEOTOLITEM {  // NOLINT(bugprone-reserved-identifier)
   const wchar_t* thirdRemark = nullptr;
 };
 
-/// A geometric tolerance: a frame of up to three rows at the end of a leader.
+/// A geometric tolerance: a frame of up to three rows at the end of a leader, whose start point is the tip of its
+/// arrowhead.
 ///
 /// A null style id stands for the working drawing's current tolerance style; without a style, a constructor sets
 /// nothing. A text that is handed out is null when it is empty, and else the caller's to free with `delete[]`.
-class ZYN_API ZynDbDimGeoTol : public ZynDbEntity {
+class ZYN_API ZynDbDimGeoTol : public ZynDbLeaderSymbolOf<ZynDbDimGeoTol> {
  public:
   ZYN_DECLARE_CLASS(ZynDbDimGeoTol)
 
@@ -44,20 +45,7 @@ class ZYN_API ZynDbDimGeoTol : public ZynDbEntity {
   bool allRoundSymbol() const;
   Plenk::ErrorStatus setAllRoundSymbol(bool on);
 
-  /// The tip of the arrowhead.
-  ZynGePoint3d startPoint() const;
-  Plenk::ErrorStatus setStartPoint(const ZynGePoint3d& point);
-  /// The points of the leader after its start.
-  ZynArray<ZynGePoint3d> leaderPoints() const;
-  Plenk::ErrorStatus setLeaderPoints(const ZynArray<ZynGePoint3d>& points);
   /// A `zyn::symbol::Direction`.
   short direction() const;
   Plenk::ErrorStatus setDirection(short direction);
-
-  /// An id that names no style of this kind leaves the symbol without one.
-  ZynDbObjectId style() const;
-  Plenk::ErrorStatus setStyle(ZynDbObjectId style);
-  /// Drawing units to a millimetre of paper; until it is set, those of the sheet to which the symbol is added. Makes no
-  /// open-state check, and always answers `kOk`.
-  Plenk::ErrorStatus setPaperScale(double scale);
 };

@@ -19,7 +19,7 @@ class ZYN_API ZynDbHatch : public ZynDbEntity {
   enum HatchStyle : int {
     kEverySecondArea = 0,
     kOutermostArea = 1,  ///< Up to the first islands.
-    kWholeArea = 2,      ///< As if there were no islands.
+    kWholeArea = 2,      ///< As if there were no islands: all that lies inside any loop, also where two overlap.
   };
 
   explicit ZynDbHatch(IKwZynObject* implementation = nullptr);

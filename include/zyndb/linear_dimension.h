@@ -2,20 +2,14 @@
 
 #include <zyndb/dimension.h>
 
-// The two linear dimensions. Each stands on two points, from which its extension lines run to a dimension line through
-// a third. The oblique angle is the direction of the extension lines at the time when it is set: they keep their angle
-// to the dimension line when that turns. A jog symbol is not supported.
-
-/// The distance between two points.
-class ZYN_API ZynDbAlignedDimension : public ZynDbDimension {
+/// What the two linear dimensions answer alike. This is no runtime class.
+///
+/// Each stands on two points, from which its extension lines run to a dimension line through a third. The oblique
+/// angle is the direction of the extension lines at the time when it is set: they keep their angle to the dimension
+/// line when that turns. A jog symbol is not supported.
+template <class Class>
+class ZYN_API ZynDbLinearDimensionOf : public ZynDbDimension {
  public:
-  ZYN_DECLARE_CLASS(ZynDbAlignedDimension)
-
-  explicit ZynDbAlignedDimension(IKwZynObject* implementation = nullptr);
-  ZynDbAlignedDimension(const ZynGePoint3d& xLine1Point, const ZynGePoint3d& xLine2Point,
-                        const ZynGePoint3d& dimLinePoint, const wchar_t* dimText = nullptr,
-                        ZynDbObjectId dimStyle = {});
-
   ZynGePoint3d xLine1Point() const;
   Plenk::ErrorStatus setXLine1Point(const ZynGePoint3d& point);
   ZynGePoint3d xLine2Point() const;
@@ -29,10 +23,24 @@ class ZYN_API ZynDbAlignedDimension : public ZynDbDimension {
   Plenk::ErrorStatus setJogSymbolOn(bool) { return unsupported(); }
   ZynGePoint3d jogSymbolPosition() const { return constant(ZynGePoint3d()); }
   Plenk::ErrorStatus setJogSymbolPosition(const ZynGePoint3d&) { return unsupported(); }
+
+ protected:
+  ZynDbLinearDimensionOf() = default;
+};
+
+/// The distance between two points.
+class ZYN_API ZynDbAlignedDimension : public ZynDbLinearDimensionOf<ZynDbAlignedDimension> {
+ public:
+  ZYN_DECLARE_CLASS(ZynDbAlignedDimension)
+
+  explicit ZynDbAlignedDimension(IKwZynObject* implementation = nullptr);
+  ZynDbAlignedDimension(const ZynGePoint3d& xLine1Point, const ZynGePoint3d& xLine2Point,
+                        const ZynGePoint3d& dimLinePoint, const wchar_t* dimText = nullptr,
+                        ZynDbObjectId dimStyle = {});
 };
 
 /// The distance between two points along a given direction: 0 for a horizontal dimension, π/2 for a vertical one.
-class ZYN_API ZynDbRotatedDimension : public ZynDbDimension {
+class ZYN_API ZynDbRotatedDimension : public ZynDbLinearDimensionOf<ZynDbRotatedDimension> {
  public:
   ZYN_DECLARE_CLASS(ZynDbRotatedDimension)
 
@@ -42,20 +50,7 @@ class ZYN_API ZynDbRotatedDimension : public ZynDbDimension {
                         const ZynGePoint3d& dimLinePoint, const wchar_t* dimText = nullptr,
                         ZynDbObjectId dimStyle = {});
 
-  ZynGePoint3d xLine1Point() const;
-  Plenk::ErrorStatus setXLine1Point(const ZynGePoint3d& point);
-  ZynGePoint3d xLine2Point() const;
-  Plenk::ErrorStatus setXLine2Point(const ZynGePoint3d& point);
-  ZynGePoint3d dimLinePoint() const;
-  Plenk::ErrorStatus setDimLinePoint(const ZynGePoint3d& point);
-  double oblique() const;
-  Plenk::ErrorStatus setOblique(double angle);
   double rotation() const;
   Plenk::ErrorStatus setRotation(double angle);
   Plenk::ErrorStatus setPaperScale(double scale);
-
-  bool jogSymbolOn() const { return constant(false); }
-  Plenk::ErrorStatus setJogSymbolOn(bool) { return unsupported(); }
-  ZynGePoint3d jogSymbolPosition() const { return constant(ZynGePoint3d()); }
-  Plenk::ErrorStatus setJogSymbolPosition(const ZynGePoint3d&) { return unsupported(); }
 };

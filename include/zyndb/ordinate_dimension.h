@@ -3,8 +3,10 @@
 #include <zyndb/dimension.h>
 
 /// One coordinate of the defining point, from the origin and without its sign, at the end of a leader that runs across
-/// the measured axis. The text ends at the leader end point. Where that is out of line, the leader steps aside before
-/// it comes to the dimension position. A transformation takes the origin and the axes along.
+/// the measured axis. The text ends at the leader end point, unless it is too wide for the room: then the leader runs
+/// from the defining point as far as the extension-line offset and two arrowheads, and the text begins beyond it.
+/// Where the leader end is out of line, the leader steps aside before it comes to the dimension position. A
+/// transformation takes the origin and the axes along.
 class ZYN_API ZynDbOrdinateDimension : public ZynDbDimension {
  public:
   ZYN_DECLARE_CLASS(ZynDbOrdinateDimension)

@@ -157,7 +157,9 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   Plenk::ErrorStatus setFrameByFile(const wchar_t* path);
   /// A title block shows the sheet's ratio, as after `setPaperScale`, unless it takes one over.
   Plenk::ErrorStatus setTitleByFile(const wchar_t* path);
-  /// Adds the first parameter table of a file whose name ends in ".qbt"; `kNotApplicable` when it has none.
+  /// Adds the first parameter table of a file whose name ends in ".qbt"; `kNotApplicable` when it has none. Its block
+  /// gets a name that no block has in any case of letters: "*PARATABLE" and the first number above all those that
+  /// blocks' names carry after these very letters, however large they are.
   Plenk::ErrorStatus setParaTableByFile(const ZynGePoint3d& position, const wchar_t* path);
 
  private:

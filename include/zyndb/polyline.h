@@ -11,7 +11,8 @@
 /// vertex that is not there answers `kIndexOutOfRange`.
 ///
 /// The queries are about the centre line; only the extents and the picture heed the widths. It explodes into lines and
-/// arcs, and refuses an uneven scale while it has round segments.
+/// arcs, and refuses an uneven scale while it has round segments. Segments without length take no part in its
+/// parallel, so one whose vertices all coincide has none.
 class ZYN_API ZynDbPolyline : public ZynDbCurveOf<ZynDbPolyline> {
  public:
   ZYN_DECLARE_CLASS(ZynDbPolyline)

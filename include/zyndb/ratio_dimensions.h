@@ -25,7 +25,8 @@ class ZYN_API ZynDbRatioDimension : public ZynDbDimension {
   /// to or from 2 turns the sign round.
   long quadrant() const;
   Plenk::ErrorStatus setQuadrant(long quadrant);
-  /// At 0 the sign points to where the two lines meet. Any other number turns it round.
+  /// At 0 a taper's sign points to where the two lines meet, and the slanted side of a slope's sign rises where the
+  /// measured line does, seen with the text upright; a transformation keeps that. Any other number turns it round.
   long symbolDir() const;
   Plenk::ErrorStatus setSymbolDir(long direction);
   /// Without its leader only the sign and the text are drawn. True for an unbound wrapper.

@@ -6,7 +6,8 @@
 // their extents are empty. Their four accessors check no open state, and a direction is kept as a unit vector.
 //
 // The parameter is the distance from the base point. As on every curve, only those from 0 to 1 are turned into points
-// and distances; closest points, intersections and splitting at points reach along the whole line.
+// and distances; closest points, intersections and splitting at points reach along the whole line. Splitting at
+// several points that fall on one place cuts there once.
 
 /// Runs from its base point along its direction.
 class ZYN_API ZynDbRay : public ZynDbCurve {

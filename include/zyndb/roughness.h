@@ -1,7 +1,7 @@
 #pragma once
 
 #include <platform/interfaces/symbol_codes.h>
-#include <zyndb/entity.h>
+#include <zyndb/leader_symbol.h>
 
 /// A surface roughness symbol: a tick that stands on the surface, or on the shoulder of a leader.
 ///
@@ -13,9 +13,14 @@
 ///               \  /
 ///                \/  vein
 ///
+/// Its leader points are all of the leader, from its start to the end of the shoulder; once the start point is set,
+/// the leader begins there in place of its first point.
+///
 /// A null style id stands for the working drawing's current roughness style; without a style, a constructor sets
-/// nothing. A text that is handed out is null when it is empty, and else the caller's to free with `delete[]`.
-class ZYN_API ZynDbDimRough : public ZynDbEntity {
+/// nothing. The bundled host sizes the tick by the style's `dimtxt` and `dimscale`, which a `ZynDbDimStyleTableRecord`
+/// on the style's implementation sets. A text that is handed out is null when it is empty, and else the caller's to
+/// free with `delete[]`.
+class ZYN_API ZynDbDimRough : public ZynDbSurfaceSymbolOf<ZynDbDimRough> {
  public:
   ZYN_DECLARE_CLASS(ZynDbDimRough)
 
@@ -46,10 +51,6 @@ class ZYN_API ZynDbDimRough : public ZynDbEntity {
   Plenk::ErrorStatus setUpValue(const wchar_t* text);
   wchar_t* downValue() const;
   Plenk::ErrorStatus setDownValue(const wchar_t* text);
-  wchar_t* upCaption() const;
-  Plenk::ErrorStatus setUpCaption(const wchar_t* text);
-  wchar_t* downCaption() const;
-  Plenk::ErrorStatus setDownCaption(const wchar_t* text);
   /// The machining allowance.
   wchar_t* excess() const;
   Plenk::ErrorStatus setExcess(const wchar_t* text);
@@ -62,29 +63,4 @@ class ZYN_API ZynDbDimRough : public ZynDbEntity {
   /// That of the surface, in radians; at 0 the tick stands upright. Texts stay readable from below or the right.
   double angle() const;
   Plenk::ErrorStatus setAngle(double angle);
-
-  /// Whether the leader shows.
-  bool leaderLine() const;
-  Plenk::ErrorStatus setLeaderLine(bool on);
-  /// Once it is set, the leader begins here in place of its first point.
-  ZynGePoint3d startPoint() const;
-  Plenk::ErrorStatus setStartPoint(const ZynGePoint3d& point);
-  /// All of the leader, from its start to the end of the shoulder.
-  ZynArray<ZynGePoint3d> leaderPoints() const;
-  Plenk::ErrorStatus setLeaderPoints(const ZynArray<ZynGePoint3d>& points);
-  /// A `zyn::symbol::LeaderStart`.
-  short leaderStartMode() const;
-  Plenk::ErrorStatus setLeaderStartMode(short mode);
-
-  /// Kept for the application; it does not change the picture.
-  unsigned char hideFlag() const;
-  Plenk::ErrorStatus setHideFlag(unsigned char flag);
-
-  /// An id that names no style of this kind leaves the symbol without one. The bundled host sizes the tick by
-  /// the style's `dimtxt` and `dimscale`, which a `ZynDbDimStyleTableRecord` on the style's implementation sets.
-  ZynDbObjectId style() const;
-  Plenk::ErrorStatus setStyle(ZynDbObjectId style);
-  /// Drawing units to a millimetre of paper; until it is set, those of the sheet to which the symbol is added. Makes no
-  /// open-state check, and always answers `kOk`.
-  Plenk::ErrorStatus setPaperScale(double scale);
 };

@@ -7,6 +7,10 @@
 ///
 /// An edit that would leave no spline (no points, a number that is not finite, a weight that is not positive) answers
 /// `kInvalidInput` and changes nothing. The order, degree and tolerance that some operations take are not used.
+///
+/// Its parallel lies within the equal-point tolerance of the true one. Each loop that a bend tighter than the distance
+/// would make is cut out, however many there are, and leaves a corner. There is none where what remains falls apart,
+/// as it may where the spline crosses itself.
 class ZYN_API ZynDbSpline : public ZynDbCurveOf<ZynDbSpline> {
  public:
   ZYN_DECLARE_CLASS(ZynDbSpline)

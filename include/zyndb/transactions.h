@@ -24,7 +24,8 @@ class ZYN_API ZynTransaction : public ZynObject {
 /// A thread has one stack of transactions, which all managers share and which covers all of its drawings. Aborting puts
 /// back every object that has been changed, erased or moved since the matching start, however it was opened, and also
 /// undoes the inner transactions that were ended meanwhile. An object that was added, or closed for the first time,
-/// leaves the drawing and reads as erased; its wrapper stays safe to use. Open states and files are left as they are.
+/// leaves the drawing and reads as erased; its wrapper stays safe to use. One that the host made, such as the block of
+/// an `insert`, reads as erased for as long as its drawing lasts. Open states and files are left as they are.
 class ZYN_API ZynDbTransactionManager : public ZynObject {
  public:
   virtual ZynTransaction* startTransaction() = 0;

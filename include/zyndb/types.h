@@ -76,7 +76,7 @@ enum OsnapMode : int {
   kSnapAny = 0,
 };
 
-/// The native file has one version; saving refuses any other value.
+/// Saving writes the native file's present version; it refuses any other value.
 enum ZynDbJvrVersion : int {
   kJvrCurrent = 0,
 };

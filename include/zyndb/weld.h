@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include <platform/interfaces/symbol_codes.h>
-#include <zyndb/entity.h>
+#include <zyndb/leader_symbol.h>
 
 /// What a weld symbol says. The numbers are those of symbol_codes.h, and the texts are copied and may be null.
 struct _TAG_ZYNWELDITEM {  // NOLINT(bugprone-reserved-identifier)
@@ -42,10 +42,11 @@ struct _TAG_ZYNWELDITEM {  // NOLINT(bugprone-reserved-identifier)
   std::int32_t staggered = 0;
 };
 
-/// A weld symbol: an arrow to the joint, and a reference line with the weld's signs that carries the leader on.
+/// A weld symbol: an arrow to the joint, and a reference line with the weld's signs that carries the leader on. The
+/// start point is the tip of the arrowhead.
 ///
 /// A null style id stands for the working drawing's current weld style; without a style, a constructor sets nothing.
-class ZYN_API ZynDbDimWeld : public ZynDbEntity {
+class ZYN_API ZynDbDimWeld : public ZynDbLeaderSymbolOf<ZynDbDimWeld> {
  public:
   ZYN_DECLARE_CLASS(ZynDbDimWeld)
 
@@ -54,20 +55,7 @@ class ZYN_API ZynDbDimWeld : public ZynDbEntity {
   ZynDbDimWeld(const _TAG_ZYNWELDITEM& item, const ZynGePoint3d& start, const ZynArray<ZynGePoint3d>& leaderPoints,
                short direction = zyn::symbol::kHorizontal, ZynDbObjectId style = {});
 
-  /// The tip of the arrowhead.
-  ZynGePoint3d startPoint() const;
-  Plenk::ErrorStatus setStartPoint(const ZynGePoint3d& point);
-  /// The points of the leader after its start.
-  ZynArray<ZynGePoint3d> leaderPoints() const;
-  Plenk::ErrorStatus setLeaderPoints(const ZynArray<ZynGePoint3d>& points);
   /// A `zyn::symbol::Direction`.
   short direction() const;
   Plenk::ErrorStatus setDirection(short direction);
-
-  /// An id that names no style of this kind leaves the symbol without one.
-  ZynDbObjectId style() const;
-  Plenk::ErrorStatus setStyle(ZynDbObjectId style);
-  /// Drawing units to a millimetre of paper; until it is set, those of the sheet to which the symbol is added. Makes no
-  /// open-state check, and always answers `kOk`.
-  Plenk::ErrorStatus setPaperScale(double scale);
 };

@@ -43,6 +43,7 @@
 #include <zyndb/id_mapping.h>
 #include <zyndb/id_pair.h>
 #include <zyndb/layer_table.h>
+#include <zyndb/leader_symbol.h>
 #include <zyndb/line.h>
 #include <zyndb/line_styles.h>
 #include <zyndb/linear_dimension.h>

@@ -96,7 +96,9 @@ struct IKwDbRatioDimension : virtual IKwDbDimension {
                          const wchar_t* note) = 0;
   virtual HRESULT txtAng(double* out) = 0;
   virtual HRESULT setTxtAng(double angle) = 0;
-  /// The direction along the base line in which the two lines draw apart, which the quadrant alone does not tell.
+  /// The direction in which the sign widens, which the quadrant alone does not tell: for a taper, the one along the
+  /// base line in which the two lines draw apart; for a slope, the one along the text in which the measured line rises
+  /// towards the text's upper side.
   virtual HRESULT setOpeningAngle(double angle) = 0;
 };
 

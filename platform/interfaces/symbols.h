@@ -30,7 +30,22 @@ struct IKwDbLeaderSymbolOf : IKwDbSymbolOf<StyleRecord> {
   virtual HRESULT setLeaderPoints(IKwGePointList* points) = 0;
 };
 
-struct IKwDbDimRough : IKwDbLeaderSymbolOf<IKwDbRoughStyleTableRecord> {
+/// The same for the symbols that stand on a surface unless they have been given a leader.
+template <class StyleRecord>
+struct IKwDbSurfaceSymbolOf : IKwDbLeaderSymbolOf<StyleRecord> {
+  virtual HRESULT getLeaderLine(VARIANT_BOOL* out) = 0;
+  virtual HRESULT setLeaderLine(VARIANT_BOOL on) = 0;
+  virtual HRESULT getHideFlag(std::uint8_t* out) = 0;
+  virtual HRESULT setHideFlag(std::uint8_t flag) = 0;
+  virtual HRESULT getLeaderStartMode(std::int16_t* out) = 0;
+  virtual HRESULT setLeaderStartMode(std::int16_t code) = 0;
+  virtual HRESULT getUpCaption(BSTR* out) = 0;
+  virtual HRESULT setUpCaption(BSTR text) = 0;
+  virtual HRESULT getDownCaption(BSTR* out) = 0;
+  virtual HRESULT setDownCaption(BSTR text) = 0;
+};
+
+struct IKwDbDimRough : IKwDbSurfaceSymbolOf<IKwDbRoughStyleTableRecord> {
   static constexpr GUID kIid = "5C53CE46-A5EA-4846-9F08-9715C063EF7F"_guid;
 
   virtual HRESULT getSymbol(std::int16_t* out) = 0;
@@ -43,10 +58,6 @@ struct IKwDbDimRough : IKwDbLeaderSymbolOf<IKwDbRoughStyleTableRecord> {
   virtual HRESULT setUpValue(BSTR text) = 0;
   virtual HRESULT getDownValue(BSTR* out) = 0;
   virtual HRESULT setDownValue(BSTR text) = 0;
-  virtual HRESULT getUpCaption(BSTR* out) = 0;
-  virtual HRESULT setUpCaption(BSTR text) = 0;
-  virtual HRESULT getDownCaption(BSTR* out) = 0;
-  virtual HRESULT setDownCaption(BSTR text) = 0;
   virtual HRESULT getExcess(BSTR* out) = 0;
   virtual HRESULT setExcess(BSTR text) = 0;
   virtual HRESULT getMinRough(BSTR* out) = 0;
@@ -55,12 +66,6 @@ struct IKwDbDimRough : IKwDbLeaderSymbolOf<IKwDbRoughStyleTableRecord> {
   virtual HRESULT setAngle(double angle) = 0;
   virtual HRESULT getLocPoint(IKwRefPoint** out) = 0;
   virtual HRESULT setLocPoint(IKwRefPoint* point) = 0;
-  virtual HRESULT getLeaderLine(VARIANT_BOOL* out) = 0;
-  virtual HRESULT setLeaderLine(VARIANT_BOOL on) = 0;
-  virtual HRESULT getHideFlag(std::uint8_t* out) = 0;
-  virtual HRESULT setHideFlag(std::uint8_t flag) = 0;
-  virtual HRESULT getLeaderStartMode(std::int16_t* out) = 0;
-  virtual HRESULT setLeaderStartMode(std::int16_t code) = 0;
 };
 
 /// Its fields are those of `_TAG_ZYNWELDITEM`, counted from 1.
@@ -147,31 +152,21 @@ struct IKwDbDimGeoTol : IKwDbLeaderSymbolOf<IKwDbGeoTolStyleTableRecord> {
 /// What a datum can override of its style. Both values are `VT_I2`.
 enum class DatumOverride : std::int32_t { kFrameStyle = 4, kFootStyle = 8 };
 
-struct IKwDbDimDatum : IKwDbLeaderSymbolOf<IKwDbDatumStyleTableRecord> {
+struct IKwDbDimDatum : IKwDbSurfaceSymbolOf<IKwDbDatumStyleTableRecord> {
   static constexpr GUID kIid = "E722BEFA-7324-4506-AE4A-634F165801B1"_guid;
 
   virtual HRESULT getDatumAim(std::int32_t* out) = 0;
   virtual HRESULT setDatumAim(std::int32_t code) = 0;
   virtual HRESULT getDatumMode(std::int32_t* out) = 0;
   virtual HRESULT setDatumMode(std::int32_t code) = 0;
-  virtual HRESULT getLeaderLine(VARIANT_BOOL* out) = 0;
-  virtual HRESULT setLeaderLine(VARIANT_BOOL on) = 0;
   virtual HRESULT getDatumName(BSTR* out) = 0;
   virtual HRESULT setDatumName(BSTR text) = 0;
   virtual HRESULT getLocPoint(IKwGePoint3d** out) = 0;
   virtual HRESULT setLocPoint(IKwGePoint3d* point) = 0;
-  virtual HRESULT getUpCaption(BSTR* out) = 0;
-  virtual HRESULT setUpCaption(BSTR text) = 0;
-  virtual HRESULT getDownCaption(BSTR* out) = 0;
-  virtual HRESULT setDownCaption(BSTR text) = 0;
   virtual HRESULT getSymbolAngle(double* out) = 0;
   virtual HRESULT setSymbolAngle(double angle) = 0;
   virtual HRESULT getBasePoint(IKwRefPoint** out) = 0;
   virtual HRESULT setBasePoint(IKwRefPoint* point) = 0;
-  virtual HRESULT getHideFlag(std::uint8_t* out) = 0;
-  virtual HRESULT setHideFlag(std::uint8_t flag) = 0;
-  virtual HRESULT getLeaderStartMode(std::int16_t* out) = 0;
-  virtual HRESULT setLeaderStartMode(std::int16_t code) = 0;
   /// Fails while the symbol has no such override.
   virtual HRESULT getOverride(DatumOverride id, VARIANT* out) = 0;
   virtual HRESULT setOverride(DatumOverride id, VARIANT value) = 0;

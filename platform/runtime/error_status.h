@@ -6,7 +6,12 @@ namespace Plenk {
 enum ErrorStatus : int {
   kOk = 0,
   kNotImplemented = 1,  ///< This class does not provide the operation.
-  kNotApplicable = 2,   ///< The implementation lacks the interface that is needed, or the host operation failed.
+  /// The implementation lacks the interface that the operation needs, or a host object that it needs is missing;
+  /// most setters answer `kNotAvailable` for a missing interface instead. A failed host operation answers it only
+  /// where the operation looks at the host's result, as reading a native file, exporting and importing DWG, drawing,
+  /// transforming and appending an attribute do. Elsewhere that result goes unexamined: a setter answers `kOk` once its
+  /// value has gone to the host.
+  kNotApplicable = 2,
   kInvalidInput = 3,
   kNoSheetData = 8,
   kReferenceMissing = 11,  ///< A linked object that the operation needs is absent.

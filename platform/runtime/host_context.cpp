@@ -5,7 +5,9 @@
 
 namespace {
 
-constinit thread_local HostDoors threadDoors;
+// Asked for on nearly every call, so it is reached straight from the thread's pointer rather than through a call to the
+// loader. The few words that the layers keep this way fit the room that the system keeps for a library loaded late.
+[[gnu::tls_model("initial-exec")]] constinit thread_local HostDoors threadDoors;
 
 }  // namespace
 

@@ -35,7 +35,7 @@ class FreshBlocks {
   std::size_t count_ = 0;
 };
 
-constinit thread_local FreshBlocks freshBlocks;
+[[gnu::tls_model("initial-exec")]] constinit thread_local FreshBlocks freshBlocks;
 
 ZynClass rootClass("ZynObject", sizeof(ZynObject), ZynClass::kFlagsWithoutFactory, nullptr, nullptr, {}, {}, nullptr);
 
@@ -56,37 +56,43 @@ void ZynObject::operator delete(void* block) noexcept {
 
 void ZynObject::operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
 
-ZynObject::ZynObject(IKwZynObject* implementation) : onHeap_(freshBlocks.claim(this)) { bind(implementation); }
+ZynObject::ZynObject(IKwZynObject* implementation) : word_(freshBlocks.claim(this) ? kOnHeap : 0) {
+  bind(implementation);
+}
 
-ZynObject::ZynObject(const ZynObject& other) : ZynObject(other.implementation_) { snapshot_ = other.snapshot_; }
+ZynObject::ZynObject(const ZynObject& other) : ZynObject(other.implementation()) { snapshot_ = other.snapshot_; }
 
 ZynObject& ZynObject::operator=(const ZynObject& other) {
   if (this == &other) return *this;
   snapshot_ = other.snapshot_;
-  bind(other.implementation_);
+  bind(other.implementation());
   return *this;
 }
 
 ZynObject::~ZynObject() { bind(nullptr); }
 
 void ZynObject::bind(IKwZynObject* implementation) {
-  if (implementation == implementation_) return;
+  IKwZynObject* previous = this->implementation();
+  if (implementation == previous) return;
   giveUpCreationReference();
   if (implementation) implementation->wrapperAdded(this);
-  if (IKwZynObject* previous = std::exchange(implementation_, implementation)) previous->wrapperRemoved(this);
+  setImplementation(implementation);
+  if (previous) previous->wrapperRemoved(this);
 }
 
 bool ZynObject::adopt(Ref<IKwZynObject> created, Attach attach) {
   if (!created) return false;
   bind(created.detach());
-  holdsCreationReference_ = true;
-  implementation_->setWrapperClass(isA());
-  if (attach == Attach::kYes) implementation_->attachWrapper(this);
+  word_ |= kHoldsCreationReference;
+  implementation()->setWrapperClass(isA());
+  if (attach == Attach::kYes) implementation()->attachWrapper(this);
   return true;
 }
 
 void ZynObject::giveUpCreationReference() {
-  if (std::exchange(holdsCreationReference_, false)) implementation_->Release();
+  if ((word_ & kHoldsCreationReference) == 0) return;
+  word_ &= ~kHoldsCreationReference;
+  implementation()->Release();
 }
 
 void ZynObject::takeSnapshot() {
@@ -94,7 +100,7 @@ void ZynObject::takeSnapshot() {
   if (!copy) return;
   snapshot_ = copy->GetZynObject();
   // A table's clone wraps the table itself.
-  if (snapshot_ && snapshot_.get() != implementation_) snapshot_->markAsSnapshotOf(implementation_);
+  if (snapshot_ && snapshot_.get() != implementation()) snapshot_->markAsSnapshotOf(implementation());
 }
 
 ZynClass* ZynObject::isA() const { return gpDesc; }
@@ -115,7 +121,7 @@ Plenk::ErrorStatus ZynObject::getModuleClassID(GUID* out) const {
 }
 
 ZynObject* ZynObject::clone() const {
-  const auto copy = fetch(implementation_, &IKwZynObject::duplicate);
+  const auto copy = fetch(implementation(), &IKwZynObject::duplicate);
   if (!copy) return nullptr;
   const ZynClass::Factory factory = isA() ? isA()->factory() : nullptr;
   ZynObject* wrapper = factory ? factory(copy.get()) : fetchValue(copy, &IKwZynObject::makeWrapper);
@@ -125,12 +131,12 @@ ZynObject* ZynObject::clone() const {
 
 Plenk::ErrorStatus ZynObject::copyFrom(const ZynObject* source) {
   if (!source) return Plenk::kNullArgument;
-  if (!implementation_ || !source->implementation_) return Plenk::kNotAvailable;
-  return succeeded(implementation_->copyDataFrom(source->implementation_)) ? Plenk::kOk : Plenk::kWrongObjectClass;
+  if (!implementation() || !source->implementation()) return Plenk::kNotAvailable;
+  return succeeded(implementation()->copyDataFrom(source->implementation())) ? Plenk::kOk : Plenk::kWrongObjectClass;
 }
 
 int ZynObject::isEqualTo(const ZynObject* other) const {
-  return other == this || (other && implementation_ && other->implementation_ == implementation_);
+  return other == this || (other && implementation() && other->implementation() == implementation());
 }
 
 KwRx::Ordering ZynObject::comparedTo(const ZynObject* other) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 #include <platform/component/ref.h>
@@ -49,11 +50,11 @@ class ZYN_API ZynObject {
   /// False for a null descriptor.
   bool isKindOf(const ZynClass* runtimeClass) const;
 
-  Ref<IKwZynObject> GetZynObject() const { return implementation_; }
+  Ref<IKwZynObject> GetZynObject() const { return implementation(); }
   /// The same without a reference; null for an unbound wrapper.
-  IKwZynObject* implementation() const { return implementation_; }
+  IKwZynObject* implementation() const { return reinterpret_cast<IKwZynObject*>(word_ & ~kFlags); }
   /// Whether the wrapper was made by a plain `new`, so that a drawing may delete it.
-  bool isOnHeap() const { return onHeap_; }
+  bool isOnHeap() const { return (word_ & kOnHeap) != 0; }
 
   static void* operator new(std::size_t size);
   static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
@@ -87,8 +88,16 @@ class ZYN_API ZynObject {
   void takeSnapshot();
 
  private:
-  IKwZynObject* implementation_ = nullptr;
+  static constexpr std::uintptr_t kOnHeap = 1;
+  static constexpr std::uintptr_t kHoldsCreationReference = 2;  // the one that the implementation was made with
+  static constexpr std::uintptr_t kFlags = kOnHeap | kHoldsCreationReference;
+
+  void setImplementation(IKwZynObject* implementation) {
+    word_ = reinterpret_cast<std::uintptr_t>(implementation) | (word_ & kFlags);
+  }
+
+  // The implementation, and two flags in the bits that its alignment leaves free: a drawing has a wrapper for each of
+  // its many objects, and each takes three words.
+  std::uintptr_t word_;
   Ref<IKwZynObject> snapshot_;
-  const bool onHeap_;
-  bool holdsCreationReference_ = false;
 };

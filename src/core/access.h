@@ -9,9 +9,9 @@
 #include "src/core/host_objects.h"
 #include "src/core/host_values.h"
 
-/// One operation's hold on an interface of a wrapper's implementation. When the interface is missing, the getters
-/// answer their zero value and everything that has a status answers `failure()`. The host's own result is not looked
-/// at.
+/// One operation's hold on an interface of a wrapper's implementation. When the interface is missing, a getter answers
+/// the preset that its caller gives, or else its zero value (null, empty, the origin), and everything that has a status
+/// answers `failure()`. The host's own result is not looked at: a getter that writes nothing leaves the preset too.
 template <class I>
 class Access {
  public:

@@ -53,6 +53,16 @@ Ref<IUnknown> settingsValueOf(const Ref<IKwApplication>& application) {
   return fetch(settings, &IKwAppSettings::getSettingsValue);
 }
 
+/// What an export and an import both hand the converter.
+void prepareConverter(IKwDwgConverter& converter, const wchar_t* fileName, IKwDatabase* drawing,
+                      const Ref<IKwApplication>& application, IKwDwgIoComponent* component) {
+  converter.setApplication(application.get());
+  converter.setFileAndDatabase(Bstr(fileName).get(), drawing);
+  converter.setIoComponent(component);
+  converter.setFlag(0);
+  converter.setNamedFolders(foldersOf(application).get());
+}
+
 }  // namespace
 
 Plenk::ErrorStatus ZynDbDatabase::saveAs(const wchar_t* fileName, const SecurityParams*) {
@@ -88,13 +98,8 @@ Plenk::ErrorStatus ZynDbDatabase::saveAs(const wchar_t* fileName, bool, ZynDb::Z
   if (!hostContext()) return Plenk::kNotAvailable;
 
   const auto application = hostApplication();
-  converter->setApplication(application.get());
-  const auto component = applicationComponent<IKwDwgIoComponent>();
-  converter->setFileAndDatabase(Bstr(fileName).get(), drawing.get());
-  converter->setIoComponent(component.get());
-  converter->setFlag(0);
+  prepareConverter(*converter, fileName, drawing.get(), application, applicationComponent<IKwDwgIoComponent>().get());
   converter->setSettingsValue(settingsValueOf(application).get());
-  converter->setNamedFolders(foldersOf(application).get());
   converter->setFormat(formatCodeOf(version));
   return succeeded(converter->exportDrawing(1)) ? Plenk::kOk : Plenk::kNotApplicable;
 }
@@ -110,11 +115,7 @@ Plenk::ErrorStatus ZynDbDatabase::readDwgFile(const wchar_t* fileName, int, bool
 
   // An import that cannot begin leaves even an empty drawing as it is.
   if (component) drawing->buildDefaultContents();
-  converter->setFileAndDatabase(Bstr(fileName).get(), drawing.get());
-  converter->setApplication(application.get());
-  converter->setIoComponent(component.get());
-  converter->setFlag(0);
-  converter->setNamedFolders(foldersOf(application).get());
+  prepareConverter(*converter, fileName, drawing.get(), application, component.get());
   return converter->importDrawing() == S_OK ? Plenk::kOk : Plenk::kNotApplicable;
 }
 

@@ -45,13 +45,14 @@ class Walk {
 template <class I, class Source>
 auto listItems(const Source& source) {
   using List = std::remove_reference_t<decltype(*source)>;
-  const Ref<List> list = source ? &*source : nullptr;
-  auto fetchNext = [list](KwPosition* position) {
+  Ref<List> list = source ? &*source : nullptr;
+  const KwPosition first = fetchValue(list, &List::getFirst);
+  auto fetchNext = [list = std::move(list)](KwPosition* position) {
     Ref<typename List::Item> item;
     list->getNext(position, item.put());
     return item;
   };
-  return Walk<I, decltype(fetchNext)>(fetchValue(list, &List::getFirst), fetchNext);
+  return Walk<I, decltype(fetchNext)>(first, std::move(fetchNext));
 }
 
 inline KwPosition firstPosition(IKwDbContainer& container, bool forward, bool liveOnly) {

@@ -75,22 +75,6 @@ Plenk::ErrorStatus ZynDbDimDatum::setDatumName(const wchar_t* text) {
   return writing<Datum>(*this).setText(&Datum::setDatumName, text);
 }
 
-wchar_t* ZynDbDimDatum::upCaption() const {
-  return newTextUnlessEmpty(reading<Datum>(*this).text(&Datum::getUpCaption).view());
-}
-
-Plenk::ErrorStatus ZynDbDimDatum::setUpCaption(const wchar_t* text) {
-  return writing<Datum>(*this).setText(&Datum::setUpCaption, text);
-}
-
-wchar_t* ZynDbDimDatum::downCaption() const {
-  return newTextUnlessEmpty(reading<Datum>(*this).text(&Datum::getDownCaption).view());
-}
-
-Plenk::ErrorStatus ZynDbDimDatum::setDownCaption(const wchar_t* text) {
-  return writing<Datum>(*this).setText(&Datum::setDownCaption, text);
-}
-
 ZynGePoint3d ZynDbDimDatum::basePoint() const { return reading<Datum>(*this).point(&Datum::getBasePoint); }
 
 Plenk::ErrorStatus ZynDbDimDatum::setBasePoint(const ZynGePoint3d& point) {
@@ -109,38 +93,6 @@ Plenk::ErrorStatus ZynDbDimDatum::setSymbolAngle(double angle) {
   return writing<Datum>(*this).call(&Datum::setSymbolAngle, angle);
 }
 
-ZynGePoint3d ZynDbDimDatum::startPoint() const { return reading<Datum>(*this).point(&Datum::getStartPoint); }
-
-Plenk::ErrorStatus ZynDbDimDatum::setStartPoint(const ZynGePoint3d& point) {
-  return writing<Datum>(*this).setPoint(&Datum::setStartPoint, point);
-}
-
-ZynArray<ZynGePoint3d> ZynDbDimDatum::leaderPoints() const {
-  return readPointCollection(reading<Datum>(*this).object(&Datum::getLeaderPoints));
-}
-
-Plenk::ErrorStatus ZynDbDimDatum::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
-  return writing<Datum>(*this).setObject(&Datum::setLeaderPoints, makePointCollection(points));
-}
-
-bool ZynDbDimDatum::leaderLine() const { return reading<Datum>(*this).flag(&Datum::getLeaderLine, true); }
-
-Plenk::ErrorStatus ZynDbDimDatum::setLeaderLine(bool on) {
-  return writing<Datum>(*this).setFlag(&Datum::setLeaderLine, on);
-}
-
-short ZynDbDimDatum::leaderStartMode() const { return reading<Datum>(*this).value(&Datum::getLeaderStartMode); }
-
-Plenk::ErrorStatus ZynDbDimDatum::setLeaderStartMode(short mode) {
-  return writing<Datum>(*this).call(&Datum::setLeaderStartMode, mode);
-}
-
-unsigned char ZynDbDimDatum::hideFlag() const { return reading<Datum>(*this).value(&Datum::getHideFlag); }
-
-Plenk::ErrorStatus ZynDbDimDatum::setHideFlag(unsigned char flag) {
-  return writing<Datum>(*this).call(&Datum::setHideFlag, flag);
-}
-
 int ZynDbDimDatum::datumAim() const { return reading<Datum>(*this).value(&Datum::getDatumAim); }
 
 Plenk::ErrorStatus ZynDbDimDatum::setDatumAim(int aim) { return writing<Datum>(*this).call(&Datum::setDatumAim, aim); }
@@ -150,9 +102,3 @@ int ZynDbDimDatum::datumMode() const { return reading<Datum>(*this).value(&Datum
 Plenk::ErrorStatus ZynDbDimDatum::setDatumMode(int mode) {
   return writing<Datum>(*this).call(&Datum::setDatumMode, mode);
 }
-
-ZynDbObjectId ZynDbDimDatum::style() const { return reading<Datum>(*this).id(&Datum::getStyle); }
-
-Plenk::ErrorStatus ZynDbDimDatum::setStyle(ZynDbObjectId style) { return setStyleOf<Datum>(*this, style); }
-
-Plenk::ErrorStatus ZynDbDimDatum::setPaperScale(double scale) { return setPaperScaleOf<Datum>(*this, scale); }

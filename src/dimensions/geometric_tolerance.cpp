@@ -1,7 +1,6 @@
 #include <zyndb/geometric_tolerance.h>
 
 #include "src/core/creation.h"
-#include "src/core/point_lists.h"
 #include "src/dimensions/symbol_style.h"
 #include "src/dimensions/text_copies.h"
 
@@ -36,16 +35,8 @@ ZynDbDimGeoTol::ZynDbDimGeoTol(IKwZynObject* implementation) { bindOrCreate(impl
 ZynDbDimGeoTol::ZynDbDimGeoTol(const _TAG_ZYNGEOTOLITEM& firstRow, const ZynGePoint3d& start,
                                const ZynArray<ZynGePoint3d>& leaderPoints, short direction, ZynDbObjectId style)
     : ZynDbDimGeoTol() {
-  const auto frame = unchecked<GeoTol>(*this);
-  if (!takeStyle(frame, style, currentGeoTolStyle)) return;
-  frame->setDirection(direction);
-  frame.setObject(&GeoTol::setLeaderPoints, makePointCollection(leaderPoints));
-  frame.setPoint(&GeoTol::setStartPoint, start);
-
-  const auto rows = createGeoTolItemList();
-  if (!rows) return;
-  rows->append(buildGeoTolItem(firstRow).get(), 0);
-  frame->setRows(rows.get());
+  constructPointing(unchecked<GeoTol>(*this), style, currentGeoTolStyle, {start, leaderPoints, direction},
+                    &GeoTol::setRows, createGeoTolItemList, [&] { return buildGeoTolItem(firstRow); });
 }
 
 Plenk::ErrorStatus ZynDbDimGeoTol::addGeoTolItem(const _TAG_ZYNGEOTOLITEM& row) {
@@ -76,28 +67,8 @@ Plenk::ErrorStatus ZynDbDimGeoTol::setAllRoundSymbol(bool on) {
   return writing<GeoTol>(*this).setFlag(&GeoTol::setAllRoundSymbol, on);
 }
 
-ZynGePoint3d ZynDbDimGeoTol::startPoint() const { return reading<GeoTol>(*this).point(&GeoTol::getStartPoint); }
-
-Plenk::ErrorStatus ZynDbDimGeoTol::setStartPoint(const ZynGePoint3d& point) {
-  return writing<GeoTol>(*this).setPoint(&GeoTol::setStartPoint, point);
-}
-
-ZynArray<ZynGePoint3d> ZynDbDimGeoTol::leaderPoints() const {
-  return readPointCollection(reading<GeoTol>(*this).object(&GeoTol::getLeaderPoints));
-}
-
-Plenk::ErrorStatus ZynDbDimGeoTol::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
-  return writing<GeoTol>(*this).setObject(&GeoTol::setLeaderPoints, makePointCollection(points));
-}
-
 short ZynDbDimGeoTol::direction() const { return reading<GeoTol>(*this).value(&GeoTol::getDirection); }
 
 Plenk::ErrorStatus ZynDbDimGeoTol::setDirection(short direction) {
   return writing<GeoTol>(*this).call(&GeoTol::setDirection, direction);
 }
-
-ZynDbObjectId ZynDbDimGeoTol::style() const { return reading<GeoTol>(*this).id(&GeoTol::getStyle); }
-
-Plenk::ErrorStatus ZynDbDimGeoTol::setStyle(ZynDbObjectId style) { return setStyleOf<GeoTol>(*this, style); }
-
-Plenk::ErrorStatus ZynDbDimGeoTol::setPaperScale(double scale) { return setPaperScaleOf<GeoTol>(*this, scale); }

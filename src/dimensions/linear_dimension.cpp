@@ -28,6 +28,46 @@ void setPoints(const Access<Linear>& linear, const ZynGePoint3d& first, const Zy
 
 }  // namespace
 
+template <class Class>
+ZynGePoint3d ZynDbLinearDimensionOf<Class>::xLine1Point() const {
+  return reading<Linear>(*this).point(&Linear::xLine1RefPoint);
+}
+
+template <class Class>
+Plenk::ErrorStatus ZynDbLinearDimensionOf<Class>::setXLine1Point(const ZynGePoint3d& point) {
+  return writing<Linear>(*this).setPoint(&Linear::setXLine1RefPoint, point);
+}
+
+template <class Class>
+ZynGePoint3d ZynDbLinearDimensionOf<Class>::xLine2Point() const {
+  return reading<Linear>(*this).point(&Linear::xLine2RefPoint);
+}
+
+template <class Class>
+Plenk::ErrorStatus ZynDbLinearDimensionOf<Class>::setXLine2Point(const ZynGePoint3d& point) {
+  return writing<Linear>(*this).setPoint(&Linear::setXLine2RefPoint, point);
+}
+
+template <class Class>
+ZynGePoint3d ZynDbLinearDimensionOf<Class>::dimLinePoint() const {
+  return reading<Linear>(*this).point(&Linear::dimPosition);
+}
+
+template <class Class>
+Plenk::ErrorStatus ZynDbLinearDimensionOf<Class>::setDimLinePoint(const ZynGePoint3d& point) {
+  return writing<Linear>(*this).setPoint(&Linear::setDimPosition, point);
+}
+
+template <class Class>
+double ZynDbLinearDimensionOf<Class>::oblique() const {
+  return reading<Linear>(*this).value(&Linear::oblique);
+}
+
+template <class Class>
+Plenk::ErrorStatus ZynDbLinearDimensionOf<Class>::setOblique(double angle) {
+  return writing<Linear>(*this).call(&Linear::setOblique, angle);
+}
+
 ZYN_DEFINE_CLASS(ZynDbAlignedDimension, ZynDbDimension, kLinearClassId)
 
 ZynDbAlignedDimension::ZynDbAlignedDimension(IKwZynObject* implementation) {
@@ -45,34 +85,6 @@ ZynDbAlignedDimension::ZynDbAlignedDimension(const ZynGePoint3d& xLine1Point, co
   linear.call(&Linear::setRotation, rotation);
   setTextAndStyle(linear, dimText, dimStyle);
   dimPostConstructCall(implementation());
-}
-
-ZynGePoint3d ZynDbAlignedDimension::xLine1Point() const {
-  return reading<Linear>(*this).point(&Linear::xLine1RefPoint);
-}
-
-Plenk::ErrorStatus ZynDbAlignedDimension::setXLine1Point(const ZynGePoint3d& point) {
-  return writing<Linear>(*this).setPoint(&Linear::setXLine1RefPoint, point);
-}
-
-ZynGePoint3d ZynDbAlignedDimension::xLine2Point() const {
-  return reading<Linear>(*this).point(&Linear::xLine2RefPoint);
-}
-
-Plenk::ErrorStatus ZynDbAlignedDimension::setXLine2Point(const ZynGePoint3d& point) {
-  return writing<Linear>(*this).setPoint(&Linear::setXLine2RefPoint, point);
-}
-
-ZynGePoint3d ZynDbAlignedDimension::dimLinePoint() const { return reading<Linear>(*this).point(&Linear::dimPosition); }
-
-Plenk::ErrorStatus ZynDbAlignedDimension::setDimLinePoint(const ZynGePoint3d& point) {
-  return writing<Linear>(*this).setPoint(&Linear::setDimPosition, point);
-}
-
-double ZynDbAlignedDimension::oblique() const { return reading<Linear>(*this).value(&Linear::oblique); }
-
-Plenk::ErrorStatus ZynDbAlignedDimension::setOblique(double angle) {
-  return writing<Linear>(*this).call(&Linear::setOblique, angle);
 }
 
 ZYN_DEFINE_CLASS(ZynDbRotatedDimension, ZynDbDimension, kLinearClassId)
@@ -98,34 +110,6 @@ ZynDbRotatedDimension::ZynDbRotatedDimension(double rotation, const ZynGePoint3d
   implementation()->attachWrapper(this);
 }
 
-ZynGePoint3d ZynDbRotatedDimension::xLine1Point() const {
-  return reading<Linear>(*this).point(&Linear::xLine1RefPoint);
-}
-
-Plenk::ErrorStatus ZynDbRotatedDimension::setXLine1Point(const ZynGePoint3d& point) {
-  return writing<Linear>(*this).setPoint(&Linear::setXLine1RefPoint, point);
-}
-
-ZynGePoint3d ZynDbRotatedDimension::xLine2Point() const {
-  return reading<Linear>(*this).point(&Linear::xLine2RefPoint);
-}
-
-Plenk::ErrorStatus ZynDbRotatedDimension::setXLine2Point(const ZynGePoint3d& point) {
-  return writing<Linear>(*this).setPoint(&Linear::setXLine2RefPoint, point);
-}
-
-ZynGePoint3d ZynDbRotatedDimension::dimLinePoint() const { return reading<Linear>(*this).point(&Linear::dimPosition); }
-
-Plenk::ErrorStatus ZynDbRotatedDimension::setDimLinePoint(const ZynGePoint3d& point) {
-  return writing<Linear>(*this).setPoint(&Linear::setDimPosition, point);
-}
-
-double ZynDbRotatedDimension::oblique() const { return reading<Linear>(*this).value(&Linear::oblique); }
-
-Plenk::ErrorStatus ZynDbRotatedDimension::setOblique(double angle) {
-  return writing<Linear>(*this).call(&Linear::setOblique, angle);
-}
-
 double ZynDbRotatedDimension::rotation() const { return reading<Linear>(*this).value(&Linear::rotation); }
 
 Plenk::ErrorStatus ZynDbRotatedDimension::setRotation(double angle) {
@@ -133,3 +117,6 @@ Plenk::ErrorStatus ZynDbRotatedDimension::setRotation(double angle) {
 }
 
 Plenk::ErrorStatus ZynDbRotatedDimension::setPaperScale(double scale) { return setPaperScaleOf<Linear>(*this, scale); }
+
+template class ZynDbLinearDimensionOf<ZynDbAlignedDimension>;
+template class ZynDbLinearDimensionOf<ZynDbRotatedDimension>;

@@ -2,6 +2,7 @@
 #include <zyndb/radial_dimension.h>
 
 #include "src/core/creation.h"
+#include "src/core/own_interface.h"
 #include "src/dimensions/construction.h"
 #include "src/dimensions/placement.h"
 
@@ -11,6 +12,26 @@ using Radial = IKwDbRadialDimension;
 using Diametric = IKwDbDiametricDimension;
 
 }  // namespace
+
+template <>
+struct InterfaceOf<ZynDbRadialDimension> : Answers<Radial> {};
+template <>
+struct InterfaceOf<ZynDbDiametricDimension> : Answers<Diametric> {};
+
+template <class Class>
+ZynGePoint3d ZynDbRadialDimensionOf<Class>::chordPoint() const {
+  return reading<Own<Class>>(*this).point(&Own<Class>::chordRefPoint);
+}
+
+template <class Class>
+Plenk::ErrorStatus ZynDbRadialDimensionOf<Class>::setChordPoint(const ZynGePoint3d& point) {
+  return writing<Own<Class>>(*this).setPoint(&Own<Class>::setChordRefPoint, point);
+}
+
+template <class Class>
+Plenk::ErrorStatus ZynDbRadialDimensionOf<Class>::setPaperScale(double scale) {
+  return setPaperScaleOf<Own<Class>>(*this, scale);
+}
 
 ZYN_DEFINE_CLASS(ZynDbRadialDimension, ZynDbDimension, "ABA4BD1E-D922-4B4D-931E-7F4C9D6919E7"_guid)
 
@@ -39,14 +60,6 @@ Plenk::ErrorStatus ZynDbRadialDimension::setCenter(const ZynGePoint3d& point) {
   return radial.setPoint(&Radial::setCenterPoint, point);
 }
 
-ZynGePoint3d ZynDbRadialDimension::chordPoint() const { return reading<Radial>(*this).point(&Radial::chordRefPoint); }
-
-Plenk::ErrorStatus ZynDbRadialDimension::setChordPoint(const ZynGePoint3d& point) {
-  return writing<Radial>(*this).setPoint(&Radial::setChordRefPoint, point);
-}
-
-Plenk::ErrorStatus ZynDbRadialDimension::setPaperScale(double scale) { return setPaperScaleOf<Radial>(*this, scale); }
-
 ZYN_DEFINE_CLASS(ZynDbDiametricDimension, ZynDbDimension, "F391CB78-240A-4FBD-9E3F-4F19572391FC"_guid)
 
 ZynDbDiametricDimension::ZynDbDiametricDimension(IKwZynObject* implementation) {
@@ -65,14 +78,6 @@ ZynDbDiametricDimension::ZynDbDiametricDimension(const ZynGePoint3d& chordPoint,
   diametric.setText(&Diametric::setDimensionPrefix, L"%c");
 }
 
-ZynGePoint3d ZynDbDiametricDimension::chordPoint() const {
-  return reading<Diametric>(*this).point(&Diametric::chordRefPoint);
-}
-
-Plenk::ErrorStatus ZynDbDiametricDimension::setChordPoint(const ZynGePoint3d& point) {
-  return writing<Diametric>(*this).setPoint(&Diametric::setChordRefPoint, point);
-}
-
 ZynGePoint3d ZynDbDiametricDimension::farChordPoint() const {
   return reading<Diametric>(*this).point(&Diametric::farChordRefPoint);
 }
@@ -81,6 +86,5 @@ Plenk::ErrorStatus ZynDbDiametricDimension::setFarChordPoint(const ZynGePoint3d&
   return writing<Diametric>(*this).setPoint(&Diametric::setFarChordRefPoint, point);
 }
 
-Plenk::ErrorStatus ZynDbDiametricDimension::setPaperScale(double scale) {
-  return setPaperScaleOf<Diametric>(*this, scale);
-}
+template class ZynDbRadialDimensionOf<ZynDbRadialDimension>;
+template class ZynDbRadialDimensionOf<ZynDbDiametricDimension>;

@@ -49,6 +49,14 @@ std::optional<Incline> inclineOf(const Line& base, const Line& measured) {
   return Incline{std::abs(step.x / step.y), rises == isToTheLeft};
 }
 
+/// The direction along the text in which a slope's sign widens: where the measured line rises towards the side of the
+/// text that is up. Turning the text round turns that side too, so either way of reading it gives the same answer.
+double riseAngle(const Line& measured, double textAngle) {
+  const ZynGeVector3d along(std::cos(textAngle), std::sin(textAngle), 0);
+  const ZynGeVector3d step = measured.end - measured.start;
+  return step.dot(along) * along.cross(step).z >= 0 ? textAngle : textAngle + std::numbers::pi;
+}
+
 Quadrant quadrantOf(const Line& line) {
   using std::numbers::pi;
   const double angle = lineAngle(line.start, line.end);
@@ -61,12 +69,15 @@ void create(const Access<Ratio>& dimension, Sides sides, const Line& base, const
   const auto style = resolveDimStyle(dimStyle);
   if (!dimension || !incline || !style) return;
   const double ratio = incline->runOverRise / static_cast<double>(sides);
+  const double textAngle = dimTextAngle(*style, base.start, base.end);
   Bstr number;
   style->formatFactor(ratio, number.put());
-  dimension->create(makeRefPoint(leader.start).get(), makePointObject(leader.end).get(),
-                    dimTextAngle(*style, base.start, base.end), 0, quadrantOf(measured), VARIANT_TRUE, ratio,
-                    (L"1:" + number.str()).c_str(), style.get(), makeRefPoint(baseLinePoint).get(), L"", L"", L"");
-  dimension->setOpeningAngle(lineAngle(base.start, base.end) + (incline->opensForwards ? 0 : std::numbers::pi));
+  dimension->create(makeRefPoint(leader.start).get(), makePointObject(leader.end).get(), textAngle, 0,
+                    quadrantOf(measured), VARIANT_TRUE, ratio, (L"1:" + number.str()).c_str(), style.get(),
+                    makeRefPoint(baseLinePoint).get(), L"", L"", L"");
+  // A taper's sign points to where the two lines meet; a slope's shows which way its line rises.
+  const double fromApex = lineAngle(base.start, base.end) + (incline->opensForwards ? 0 : std::numbers::pi);
+  dimension->setOpeningAngle(sides == kBothSides ? fromApex : riseAngle(measured, textAngle));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <initializer_list>
 #include <numbers>
 
 #include <platform/interfaces/text_style.h>
@@ -31,8 +32,10 @@ void writeRoughProperties(const Access<Rough>& rough, short symbol, const wchar_
 double widestSideText(const Access<Rough>& rough, const Ref<Style>& style) {
   const auto textStyle = fetch(style, &Style::getTextStyle);
   const double height = fetchValue(style, &Style::getTextHeight);
+  using TextGetter = HRESULT (Rough::*)(BSTR*);
   double widest = 0;
-  for (const auto getter : {&Rough::getUpCaption, &Rough::getDownCaption, &Rough::getMinRough}) {
+  for (const TextGetter getter :
+       std::initializer_list<TextGetter>{&Rough::getUpCaption, &Rough::getDownCaption, &Rough::getMinRough}) {
     widest = std::max(widest, measureObjectTextWidth(rough.text(getter).str(), height, textStyle.get()));
   }
   return widest;
@@ -120,22 +123,6 @@ Plenk::ErrorStatus ZynDbDimRough::setDownValue(const wchar_t* text) {
   return writing<Rough>(*this).setText(&Rough::setDownValue, text);
 }
 
-wchar_t* ZynDbDimRough::upCaption() const {
-  return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getUpCaption).view());
-}
-
-Plenk::ErrorStatus ZynDbDimRough::setUpCaption(const wchar_t* text) {
-  return writing<Rough>(*this).setText(&Rough::setUpCaption, text);
-}
-
-wchar_t* ZynDbDimRough::downCaption() const {
-  return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getDownCaption).view());
-}
-
-Plenk::ErrorStatus ZynDbDimRough::setDownCaption(const wchar_t* text) {
-  return writing<Rough>(*this).setText(&Rough::setDownCaption, text);
-}
-
 wchar_t* ZynDbDimRough::excess() const {
   return newTextUnlessEmpty(reading<Rough>(*this).text(&Rough::getExcess).view());
 }
@@ -161,41 +148,3 @@ Plenk::ErrorStatus ZynDbDimRough::setLocPoint(const ZynGePoint3d& point) {
 double ZynDbDimRough::angle() const { return reading<Rough>(*this).value(&Rough::getAngle); }
 
 Plenk::ErrorStatus ZynDbDimRough::setAngle(double angle) { return writing<Rough>(*this).call(&Rough::setAngle, angle); }
-
-ZynGePoint3d ZynDbDimRough::startPoint() const { return reading<Rough>(*this).point(&Rough::getStartPoint); }
-
-Plenk::ErrorStatus ZynDbDimRough::setStartPoint(const ZynGePoint3d& point) {
-  return writing<Rough>(*this).setPoint(&Rough::setStartPoint, point);
-}
-
-ZynArray<ZynGePoint3d> ZynDbDimRough::leaderPoints() const {
-  return readPointCollection(reading<Rough>(*this).object(&Rough::getLeaderPoints));
-}
-
-Plenk::ErrorStatus ZynDbDimRough::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
-  return writing<Rough>(*this).setObject(&Rough::setLeaderPoints, makePointCollection(points));
-}
-
-bool ZynDbDimRough::leaderLine() const { return reading<Rough>(*this).flag(&Rough::getLeaderLine, true); }
-
-Plenk::ErrorStatus ZynDbDimRough::setLeaderLine(bool on) {
-  return writing<Rough>(*this).setFlag(&Rough::setLeaderLine, on);
-}
-
-short ZynDbDimRough::leaderStartMode() const { return reading<Rough>(*this).value(&Rough::getLeaderStartMode); }
-
-Plenk::ErrorStatus ZynDbDimRough::setLeaderStartMode(short mode) {
-  return writing<Rough>(*this).call(&Rough::setLeaderStartMode, mode);
-}
-
-unsigned char ZynDbDimRough::hideFlag() const { return reading<Rough>(*this).value(&Rough::getHideFlag); }
-
-Plenk::ErrorStatus ZynDbDimRough::setHideFlag(unsigned char flag) {
-  return writing<Rough>(*this).call(&Rough::setHideFlag, flag);
-}
-
-ZynDbObjectId ZynDbDimRough::style() const { return reading<Rough>(*this).id(&Rough::getStyle); }
-
-Plenk::ErrorStatus ZynDbDimRough::setStyle(ZynDbObjectId style) { return setStyleOf<Rough>(*this, style); }
-
-Plenk::ErrorStatus ZynDbDimRough::setPaperScale(double scale) { return setPaperScaleOf<Rough>(*this, scale); }

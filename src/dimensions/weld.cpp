@@ -1,7 +1,6 @@
 #include <zyndb/weld.h>
 
 #include "src/core/creation.h"
-#include "src/core/point_lists.h"
 #include "src/dimensions/symbol_style.h"
 
 namespace {
@@ -45,30 +44,8 @@ ZynDbDimWeld::ZynDbDimWeld(IKwZynObject* implementation) { bindOrCreate(implemen
 ZynDbDimWeld::ZynDbDimWeld(const _TAG_ZYNWELDITEM& item, const ZynGePoint3d& start,
                            const ZynArray<ZynGePoint3d>& leaderPoints, short direction, ZynDbObjectId style)
     : ZynDbDimWeld() {
-  const auto weld = unchecked<Weld>(*this);
-  if (!takeStyle(weld, style, currentWeldStyle)) return;
-  weld->setDirection(direction);
-  weld.setObject(&Weld::setLeaderPoints, makePointCollection(leaderPoints));
-  weld.setPoint(&Weld::setStartPoint, start);
-
-  const auto items = createWeldItemList();
-  if (!items) return;
-  items->append(buildWeldItem(item).get(), 0);
-  weld->setItems(items.get());
-}
-
-ZynGePoint3d ZynDbDimWeld::startPoint() const { return reading<Weld>(*this).point(&Weld::getStartPoint); }
-
-Plenk::ErrorStatus ZynDbDimWeld::setStartPoint(const ZynGePoint3d& point) {
-  return writing<Weld>(*this).setPoint(&Weld::setStartPoint, point);
-}
-
-ZynArray<ZynGePoint3d> ZynDbDimWeld::leaderPoints() const {
-  return readPointCollection(reading<Weld>(*this).object(&Weld::getLeaderPoints));
-}
-
-Plenk::ErrorStatus ZynDbDimWeld::setLeaderPoints(const ZynArray<ZynGePoint3d>& points) {
-  return writing<Weld>(*this).setObject(&Weld::setLeaderPoints, makePointCollection(points));
+  constructPointing(unchecked<Weld>(*this), style, currentWeldStyle, {start, leaderPoints, direction}, &Weld::setItems,
+                    createWeldItemList, [&] { return buildWeldItem(item); });
 }
 
 short ZynDbDimWeld::direction() const { return reading<Weld>(*this).value(&Weld::getDirection); }
@@ -76,9 +53,3 @@ short ZynDbDimWeld::direction() const { return reading<Weld>(*this).value(&Weld:
 Plenk::ErrorStatus ZynDbDimWeld::setDirection(short direction) {
   return writing<Weld>(*this).call(&Weld::setDirection, direction);
 }
-
-ZynDbObjectId ZynDbDimWeld::style() const { return reading<Weld>(*this).id(&Weld::getStyle); }
-
-Plenk::ErrorStatus ZynDbDimWeld::setStyle(ZynDbObjectId style) { return setStyleOf<Weld>(*this, style); }
-
-Plenk::ErrorStatus ZynDbDimWeld::setPaperScale(double scale) { return setPaperScaleOf<Weld>(*this, scale); }

@@ -8,6 +8,7 @@
 
 #include "src/core/access.h"
 #include "src/core/creation.h"
+#include "src/core/walk.h"
 #include "src/entities/explosion.h"
 
 ZYN_DEFINE_CLASS(ZynDbBlockReference, ZynDbEntity, "D38B4EBA-A81F-4B28-AA19-71A60D884004"_guid)
@@ -19,6 +20,21 @@ using Interface = IKwDbBlockReference;
 
 Access<Interface> changing(ZynDbBlockReference& reference) {
   return writing<Interface>(reference, Plenk::kNotApplicable);
+}
+
+/// `held` becomes the attribute that the reference then holds, which for one that belongs elsewhere is a copy.
+Plenk::ErrorStatus attach(ZynDbBlockReference& reference, ZynDbAttribute* attribute, Ref<IKwDbObject>& held) {
+  const auto attributes = changing(reference).object(&Interface::getAttributeObjects);
+  if (!attribute) return Plenk::kNotAvailable;
+  const auto core = implementationAs<IKwDbObject>(*attribute);
+  if (!attributes || !core) return Plenk::kNotApplicable;
+
+  unchecked<IKwDbEntity>(*attribute).setFlag(&IKwDbEntity::setInvisibleFlag, false);
+  if (failed(attributes->append(core.get(), 0))) return Plenk::kNotApplicable;
+  // What has been appended comes last.
+  for (const auto& each : listItems<IKwDbObject>(attributes)) held = each;
+  unchecked<IKwDrawable>(reference).call(&IKwDrawable::regenerate);
+  return Plenk::kOk;
 }
 
 }  // namespace
@@ -66,20 +82,14 @@ ZynGeVector3d ZynDbBlockReference::normal() const {
 }
 
 Plenk::ErrorStatus ZynDbBlockReference::appendAttribute(ZynDbAttribute* attribute) {
-  const auto attributes = changing(*this).object(&Interface::getAttributeObjects);
-  if (!attribute) return Plenk::kNotAvailable;
-  const auto core = implementationAs<IKwDbObject>(*attribute);
-  if (!attributes || !core) return Plenk::kNotApplicable;
-
-  unchecked<IKwDbEntity>(*attribute).setFlag(&IKwDbEntity::setInvisibleFlag, false);
-  if (failed(attributes->append(core.get(), 0))) return Plenk::kNotApplicable;
-  unchecked<IKwDrawable>(*this).call(&IKwDrawable::regenerate);
-  return Plenk::kOk;
+  Ref<IKwDbObject> held;
+  return attach(*this, attribute, held);
 }
 
 Plenk::ErrorStatus ZynDbBlockReference::appendAttribute(ZynDbObjectId& id, ZynDbAttribute* attribute) {
-  const Plenk::ErrorStatus status = appendAttribute(attribute);
-  if (status == Plenk::kOk) id = attribute->objectId();
+  Ref<IKwDbObject> held;
+  const Plenk::ErrorStatus status = attach(*this, attribute, held);
+  if (status == Plenk::kOk) id = fetchValue(held, &IKwDbObject::getObjectIdValue);
   return status;
 }
 

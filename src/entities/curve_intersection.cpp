@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <platform/geometry/plane_grid.h>
 #include <platform/interfaces/calculator.h>
 #include <platform/interfaces/polyline.h>
 #include <platform/interfaces/round_curves.h>
@@ -73,13 +74,27 @@ void computeWithFirstExtended(IKwCurveIntersector& intersector, IKwDbCurve* firs
 }
 
 void appendNewResults(IKwCurveIntersector& intersector, ZynArray<ZynGePoint3d>& points) {
+  constexpr long kFew = 16;
   Ref<IKwGePointArray> results;
   long count = 0;
   intersector.getResultList(results.put(), &count);
-  for (int i = 0; results && i < count; ++i) {
+  if (!results) return;
+  if (points.length() + count <= kFew) {
+    for (int i = 0; i < count; ++i) {
+      const ZynGePoint3d result = pointIn(*results, i);
+      const auto isResult = [&](const ZynGePoint3d& known) { return liesAt(known, result); };
+      if (std::none_of(points.begin(), points.end(), isResult)) points.append(result);
+    }
+    return;
+  }
+  // A point that lies at another is within the tolerance of it, and so within half a cell.
+  PlaneGrid<ZynGePoint3d> known(2 * ZynGeContext::gTol.equalPoint());
+  for (const ZynGePoint3d& point : points) known.add(point.x, point.y, point);
+  for (int i = 0; i < count; ++i) {
     const ZynGePoint3d result = pointIn(*results, i);
-    const auto isResult = [&](const ZynGePoint3d& known) { return liesAt(known, result); };
-    if (std::none_of(points.begin(), points.end(), isResult)) points.append(result);
+    if (known.anyNear(result.x, result.y, [&](const ZynGePoint3d& other) { return liesAt(other, result); })) continue;
+    points.append(result);
+    known.add(result.x, result.y, result);
   }
 }
 

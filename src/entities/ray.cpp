@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -19,10 +20,12 @@ ZynGeVector3d directionOf(const Access<IKwEndlessLine>& line) {
   return line ? line.vector(&IKwEndlessLine::getDirection) : ZynGeVector3d(1, 0, 0);
 }
 
-/// The places nearest to the points, in their order along the curve.
+/// The places nearest to the points, in their order along the curve. A place that falls on the one before it cuts
+/// nothing more, and is passed over.
 std::vector<ZynGePoint3d> cutsAt(const ZynDbCurve& curve, std::vector<ZynGePoint3d> points) {
   for (ZynGePoint3d& point : points) curve.getClosestPointTo(ZynGePoint3d(point), point);
   sortAlong(unchecked<IKwDbCurve>(curve), points);
+  points.erase(std::unique(points.begin(), points.end(), liesAt), points.end());
   return points;
 }
 

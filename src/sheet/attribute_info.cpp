@@ -4,6 +4,8 @@
 
 #include <platform/text/compare.h>
 
+#include "src/sheet/folded_text.h"
+
 void ZynAttCollInfoObject::init() {}
 
 int ZynAttCollInfoObject::getAttributesCount() { return 0; }
@@ -59,6 +61,13 @@ const std::wstring* ZynFTPInfoObject::valueNamed(std::wstring_view name) const {
     if (zyn::equalsIgnoringCase(names_[i], name)) return &values_[i];
   }
   return nullptr;
+}
+
+std::unordered_map<std::wstring, const std::wstring*> ZynFTPInfoObject::valuesByName() const {
+  std::unordered_map<std::wstring, const std::wstring*> values;
+  for (std::size_t i = 0; i < names_.size() && i < values_.size(); ++i)
+    values.try_emplace(folded(names_[i]), &values_[i]);
+  return values;
 }
 
 void ZynFTPInfoObject::readFrom(const Reference& reference) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <zyndb/attribute_info.h>
@@ -29,6 +30,8 @@ class ZynFTPInfoObject final : public ZynAttCollInfoObject {
   void append(const std::wstring& name, const std::wstring& value);
   /// Null when no entry has the name.
   const std::wstring* valueNamed(std::wstring_view name) const;
+  /// The same for many names: the values under their `folded` names. They last while the object is not changed.
+  std::unordered_map<std::wstring, const std::wstring*> valuesByName() const;
 
   /// Appends each attribute's tag and value.
   void readFrom(const Reference& reference);

@@ -4,14 +4,15 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <platform/text/compare.h>
-#include <platform/text/numbers.h>
 #include <platform/text/paths.h>
 #include <zyndb/paper_table_record.h>
 
 #include "src/core/host_objects.h"
+#include "src/sheet/folded_text.h"
 #include "src/sheet/insertion.h"
 #include "src/sheet/list_placement.h"
 #include "src/sheet/rescaling.h"
@@ -72,14 +73,46 @@ bool isTableFile(std::wstring_view path) {
          zyn::fileExists(path);
 }
 
+/// The number that a block's name carries after the stem, read as a whole number is, after white space and a plus
+/// sign, but without bound: its digits, without leading zeros. Empty for none, and for one below 1.
+std::wstring tableNumberOf(std::wstring_view name) {
+  std::wstring_view number = zyn::trimmedLeft(name.substr(kTableBlockStem.size()));
+  if (number.starts_with(L'+')) number.remove_prefix(1);
+  number = number.substr(0, std::min(number.find_first_not_of(L"0123456789"), number.size()));
+  return std::wstring(number.substr(std::min(number.find_first_not_of(L'0'), number.size())));
+}
+
+bool isBelow(const std::wstring& number, const std::wstring& other) {
+  return number.size() != other.size() ? number.size() < other.size() : number < other;
+}
+
+std::wstring plusOne(std::wstring number) {
+  for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
+    if (*digit != L'9') {
+      ++*digit;
+      return number;
+    }
+    *digit = L'0';
+  }
+  return L'1' + number;
+}
+
+/// Beyond the largest number in use, however large, and a name that no block has in any case of letters.
 std::wstring nextTableBlockName(const Ref<IKwDatabase>& drawing) {
-  long largest = 0;
+  std::wstring largest;
+  std::unordered_set<std::wstring> taken;
   for (const auto& block : allItems<IKwDbBlockTableRecord>(fetch(drawing, &IKwDatabase::blockTable))) {
     const Bstr name = fetchText(block, &IKwDbBlockTableRecord::getName);
+    taken.insert(folded(name.view()));
     if (!name.view().starts_with(kTableBlockStem)) continue;
-    largest = std::max(largest, zyn::leadingInteger(name.view().substr(kTableBlockStem.size())));
+    if (const std::wstring number = tableNumberOf(name.view()); isBelow(largest, number)) largest = number;
   }
-  return std::wstring(kTableBlockStem) + std::to_wstring(static_cast<unsigned long>(largest) + 1);
+  std::wstring name;
+  do {
+    largest = plusOne(largest);
+    name = std::wstring(kTableBlockStem) + largest;
+  } while (taken.contains(folded(name)));
+  return name;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ std::optional<RowLayout> TextCellSource::rowLayout() const {
 void TextCellSource::transferBomRows(const RowTransfer& transferBomRow) const {
   const std::optional<RowLayout> layout = rowLayout();
   if (!layout) return;
-  const Texts texts = textsOf(template_.get());
+  const PlacedTexts texts(textsOf(template_.get()));
   walkRows(*layout, blockOf(sheet_), [&](const RowCells& cells) {
     ZynBomInfoObject::Cells values;
     for (const SheetBox& cell : cells) values.push_back(contentsOf(cell, texts));
@@ -68,21 +68,20 @@ void TextCellSource::readRows(ZynBomInfoObject& info) const {
 
 Plenk::ErrorStatus TextCellSource::writeRows(const ZynBomInfoObject& info) {
   if (info.hasAddedRows()) return Plenk::kInvalidInput;
-  const Texts present = presentTexts();
+  Writing writing(blockOf(sheet_));
   int key = 0;
   transferBomRows([&](const RowCells& cells, const ZynBomInfoObject::Cells& values) {
     for (int column = 0; column < std::ssize(cells); ++column) {
       const std::wstring value = info.cell(key, column);
-      if (!zyn::equalsIgnoringCase(values[column], value)) writeEveryText(cells[column], value, present);
+      if (!zyn::equalsIgnoringCase(values[column], value)) writeEveryText(cells[column], value, writing);
     }
     ++key;
   });
   return Plenk::kOk;
 }
 
-void TextCellSource::writeEveryText(const SheetBox& cell, const std::wstring& value, const Texts& texts) {
-  if (!textIn(cell, texts)) return writeCell(cell, value, texts);
-  for (const TemplateText& text : texts) {
-    if (cell.contains(text.box.center())) writeCell(cell, value, {text});
-  }
+void TextCellSource::writeEveryText(const SheetBox& cell, const std::wstring& value, Writing& writing) const {
+  const std::vector<const TemplateText*> inside = writing.present.allIn(cell);
+  if (inside.empty()) return writeCell(cell, value, writing);
+  for (const TemplateText* old : inside) replaceText(*old, value, writing);
 }

@@ -5,7 +5,7 @@
 #include <platform/text/compare.h>
 
 #include "src/core/creation.h"
-#include "src/sheet/labelled_texts.h"
+#include "src/sheet/folded_text.h"
 #include "src/sheet/ratio_text.h"
 #include "src/sheet/sheet_objects.h"
 
@@ -41,7 +41,7 @@ double TextCellSource::statedOrShownScale() const {
   template_.call(&IKwSheetTemplate::getScale, &stated, &isStated);
   if (isStated) return stated;
 
-  Texts ratios = textsOf(template_.get());
+  std::vector<TemplateText> ratios = textsOf(template_.get());
   std::erase_if(ratios, [](const TemplateText& text) { return !looksLikeRatio(text.contents); });
   const TemplateText* nearest = nearestTo(basePoint(), ratios);
   return nearest ? scaleOfRatio(nearest->contents) : 1;
@@ -72,21 +72,14 @@ std::vector<TextCellSource::Cell> TextCellSource::titleCells() const {
   return cells;
 }
 
-const TemplateText* TextCellSource::textIn(const SheetBox& cell, const Texts& texts) {
-  for (const TemplateText& text : texts) {
-    if (cell.contains(text.box.center())) return &text;
-  }
-  return nullptr;
-}
-
-std::wstring TextCellSource::contentsOf(const SheetBox& cell, const Texts& texts) {
-  const TemplateText* text = textIn(cell, texts);
+std::wstring TextCellSource::contentsOf(const SheetBox& cell, const PlacedTexts& texts) {
+  const TemplateText* text = texts.firstIn(cell);
   return text ? text->contents : L"";
 }
 
 void TextCellSource::readValues(ZynFTPInfoObject& info) const {
   if (info.kind != InfoKind::kTitle) return;
-  const Texts texts = textsOf(template_.get());
+  const PlacedTexts texts(textsOf(template_.get()));
   for (const Cell& cell : titleCells()) {
     info.append(cell.name, contentsOf(cell.box, texts));
     info.sourceMode = Plenk::kTextCellTemplate;
@@ -96,45 +89,56 @@ void TextCellSource::readValues(ZynFTPInfoObject& info) const {
 Plenk::ErrorStatus TextCellSource::writeValues(const ZynFTPInfoObject& info) {
   if (info.kind != InfoKind::kTitle) return Plenk::kOk;
   if (!sheet_) return Plenk::kNoSheetData;
-  const Texts loaded = textsOf(template_.get());
-  const Texts present = presentTexts();
+  const PlacedTexts loaded(textsOf(template_.get()));
+  const auto values = info.valuesByName();
+  Writing writing(blockOf(sheet_));
   for (const Cell& cell : titleCells()) {
-    const std::wstring* value = info.valueNamed(cell.name);
-    if (value && !zyn::equalsIgnoringCase(contentsOf(cell.box, loaded), *value)) writeCell(cell.box, *value, present);
+    const auto value = values.find(folded(cell.name));
+    if (value != values.end() && !zyn::equalsIgnoringCase(contentsOf(cell.box, loaded), *value->second)) {
+      writeCell(cell.box, *value->second, writing);
+    }
   }
   return Plenk::kOk;
 }
 
-TextCellSource::Texts TextCellSource::presentTexts() const {
-  const auto collector = createSheetTemplate();
-  if (collector) collectBlockTexts(blockOf(sheet_), *collector);
-  return textsOf(collector.get());
+TextCellSource::Writing::Writing(const Ref<IKwDbBlockTableRecord>& block)
+    : block(block), present([&] {
+        const auto collector = createSheetTemplate();
+        if (collector) collectBlockTexts(block, *collector);
+        return textsOf(collector.get());
+      }()) {}
+
+LabelledTexts& TextCellSource::Writing::labelled() {
+  if (!labelledTexts) labelledTexts.emplace(block);
+  return *labelledTexts;
 }
 
-void TextCellSource::writeCell(const SheetBox& cell, const std::wstring& value, const Texts& texts) {
-  const auto saysValue = [&](const TemplateText& text) { return zyn::equalsIgnoringCase(text.contents, value); };
-  // A long value that has been written before may have pushed its text's centre out of the cell.
-  const auto sticksOut = [&](const TemplateText& text) { return saysValue(text) && text.box.overlaps(cell); };
-
-  if (const TemplateText* old = textIn(cell, texts)) {
-    if (!saysValue(*old)) setTextNearPoint(blockOf(sheet_), nullptr, old->contents, value, old->box.center());
-  } else if (!value.empty() && std::ranges::none_of(texts, sticksOut)) {
-    addText(cell.center(), value, texts);
+void TextCellSource::writeCell(const SheetBox& cell, const std::wstring& value, Writing& writing) const {
+  if (const TemplateText* old = writing.present.firstIn(cell)) {
+    replaceText(*old, value, writing);
+  } else if (!value.empty() && !writing.present.saysOver(value, cell)) {
+    // A long value that has been written before may have pushed its text's centre out of the cell.
+    addText(cell.center(), value, writing);
   }
 }
 
-void TextCellSource::addText(const ZynGePoint3d& center, const std::wstring& value, const Texts& texts) {
-  const auto block = blockOf(sheet_);
-  const auto entities = query<IKwDbContainer>(block);
+void TextCellSource::replaceText(const TemplateText& old, const std::wstring& value, Writing& writing) {
+  if (zyn::equalsIgnoringCase(old.contents, value)) return;
+  writing.labelled().setNearPoint(old.contents, value, old.box.center());
+}
+
+void TextCellSource::addText(const ZynGePoint3d& center, const std::wstring& value, Writing& writing) const {
+  const auto entities = query<IKwDbContainer>(writing.block);
   const auto text = createTextImpl();
   if (!entities || !text) return;
 
-  if (const TemplateText* neighbour = nearestTo(center, texts)) {
-    setTextNearPoint(block, text.get(), neighbour->contents, L"", neighbour->box.center());
+  if (const TemplateText* neighbour = writing.present.nearestTo(center)) {
+    writing.labelled().copyNearPoint(*text, neighbour->contents, neighbour->box.center());
   }
   text->setAlignment(kAlignMiddleCenter);
   text->setTextHeight(fetchValue(text, &IKwDbText::getTextHeight) * layoutScale_);
   text->setContents(Bstr(value).get());
   text->setPosition(makePointObject(center).get());
   entities->append(query<IKwDbObject>(text).get(), 0);
+  if (writing.labelledTexts) writing.labelledTexts->add(text);
 }

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "src/sheet/labelled_texts.h"
 #include "src/sheet/measuring.h"
+#include "src/sheet/placed_texts.h"
 #include "src/sheet/row_walk.h"
 #include "src/sheet/template_source.h"
 
@@ -36,27 +38,35 @@ class TextCellSource final : public TemplateSource {
     std::wstring name;
     double width;
   };
-  using Texts = std::vector<TemplateText>;
   using RowTransfer = std::function<void(const RowCells& cells, const ZynBomInfoObject::Cells& values)>;
+  /// What a write of cells goes by. The template's texts say which cells have been changed, but the present ones are
+  /// those to write to. Else a second write would add its texts again, and take other cells' texts for those that the
+  /// first has replaced.
+  struct Writing {
+    explicit Writing(const Ref<IKwDbBlockTableRecord>& block);
+
+    /// Found when first needed.
+    LabelledTexts& labelled();
+
+    Ref<IKwDbBlockTableRecord> block;
+    PlacedTexts present;
+    std::optional<LabelledTexts> labelledTexts;
+  };
 
   double statedOrShownScale() const;
   ZynGePoint3d basePoint() const;
   std::vector<Cell> titleCells() const;
-  /// The first whose centre lies in the cell, or null.
-  static const TemplateText* textIn(const SheetBox& cell, const Texts& texts);
-  static std::wstring contentsOf(const SheetBox& cell, const Texts& texts);
-  /// The template's texts say which cells have been changed, but these are the ones to write to. Else a second write
-  /// would add its texts again, and take other cells' texts for those that the first has replaced.
-  Texts presentTexts() const;
-  void writeCell(const SheetBox& cell, const std::wstring& value, const Texts& texts);
-  void addText(const ZynGePoint3d& center, const std::wstring& value, const Texts& texts);
+  static std::wstring contentsOf(const SheetBox& cell, const PlacedTexts& texts);
+  void writeCell(const SheetBox& cell, const std::wstring& value, Writing& writing) const;
+  static void replaceText(const TemplateText& old, const std::wstring& value, Writing& writing);
+  void addText(const ZynGePoint3d& center, const std::wstring& value, Writing& writing) const;
 
   std::vector<Column> partsColumns() const;
   /// None when the template has no parts list.
   std::optional<RowLayout> rowLayout() const;
   /// For each row of the parts list that has a text, in order.
   void transferBomRows(const RowTransfer& transferBomRow) const;
-  void writeEveryText(const SheetBox& cell, const std::wstring& value, const Texts& texts);
+  void writeEveryText(const SheetBox& cell, const std::wstring& value, Writing& writing) const;
 
   const double layoutScale_;
 };

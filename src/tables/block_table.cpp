@@ -43,16 +43,15 @@ const ZynDbObject& holderOfEntities(const ZynDbBlockTableRecord& record) {
   return block ? *block : record;
 }
 
+/// The host refuses to fill some blocks, such as one of a drawing that has been read over.
 Plenk::ErrorStatus appendAtOnce(IKwDbContainer& block, IKwDatabase* drawing, IKwDbObject& entity) {
   if (hasStateBit(entity, kObjFlagInDatabase)) {
-    block.appendResident(&entity);
-    return Plenk::kOk;
+    return succeeded(block.appendResident(&entity)) ? Plenk::kOk : Plenk::kNotAvailable;
   }
   const auto properties = query<IKwDbEntity>(&entity);
   if (!properties) return Plenk::kNotAvailable;
   applyDatabaseDefaults(properties.get(), drawing, OwnRecords::kKeep);
-  block.append(&entity, 0);
-  return Plenk::kOk;
+  return succeeded(block.append(&entity, 0)) ? Plenk::kOk : Plenk::kNotAvailable;
 }
 
 }  // namespace

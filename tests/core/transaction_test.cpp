@@ -110,6 +110,28 @@ TEST_F(TransactionTest, ABlockMadeOfResidentEntitiesGivesThemBack) {
   EXPECT_EQ(open(first).layerId(), drawing().layerZero());
 }
 
+TEST_F(TransactionTest, WhatTheHostMadeWithinItReadsAsErasedOnceAborted) {
+  ZynDbDatabase source(true, true);
+  addBlock(L"Part", source);
+  append(lineAt(3), source.currentSpaceId());
+  manager.startTransaction();
+  ZynDbObjectId whole;
+  ZynDbObjectId copied;
+  ASSERT_EQ(drawing().insert(whole, L"Whole", &source), kOk);
+  ASSERT_EQ(drawing().insert(copied, L"Part", L"Copied", &source), kOk);
+  const ZynDbObjectId line = entitiesOf(whole).at(0);
+  manager.abortTransaction();
+
+  const auto& blocks = open<ZynDbBlockTable>(drawing().blockTableId());
+  EXPECT_FALSE(blocks.has(L"Whole") || blocks.has(L"Copied"));
+  for (const ZynDbObjectId made : {whole, copied, line}) {
+    ZynDbObject* object = nullptr;
+    EXPECT_EQ(zyndbOpenObject(object, made, kOpenForRead), Plenk::kObjectErased) << made;
+    EXPECT_EQ(zyndbOpenObject(object, made, kOpenForRead, /*openErased=*/true), kOk) << made;
+    EXPECT_TRUE(made.isErased()) << made;
+  }
+}
+
 TEST_F(TransactionTest, APlainManagerEndsOnlyTheTransactionThatItStarted) {
   ZynDbZynTransactionManager plain;
   ZynTransaction* own = plain.startTransaction();  // left to the application

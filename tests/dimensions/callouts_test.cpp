@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <zyndb/callouts.h>
+#include <zyndb/dim_tolerance.h>
 #include <zyndb/plain_entities.h>
 #include <zyndb/ratio_dimensions.h>
 
@@ -36,6 +38,32 @@ TEST_F(CalloutTest, ALeaderJoinsItsTextsAndSetsThemAstrideItsShoulder) {
   EXPECT_EQ(leader.setText(nullptr), kOk);
   EXPECT_EQ(takeArray(leader.dimensionText()), L"(null)");
   EXPECT_EQ(ZynDbDimLeader(at(1, 1), {at(2, 2)}, {}, L"X", L"", addLayer(L"No style")).leaderPoints().length(), 0);
+}
+
+TEST_F(CalloutTest, ALeadersToleranceStaysWholeAfterTheLineThatItFollows) {
+  const CKwDbDimSymbolTolerance h6(0, L"h6", 0, -0.011, 1);
+  struct {
+    const wchar_t* second;
+    Texts above, below;
+  } const cases[] = {{L"6H", {L"M8"}, {L"6Hh6(", L"0", L"-0.011", L")"}},
+                     {nullptr, {L"M8h6(", L"0", L"-0.011", L")"}, {}}};
+  for (const auto& each : cases) {
+    ZynDbDimLeader leader({}, {}, at(30, 30), L"M8", each.second);
+    leader.setDimensionTolerance(&h6);
+    Texts above, below;
+    double lineEnds[2] = {};
+    for (const auto& piece : piecesOf<ZynDbText>(leader)) {
+      const ZynDbExtents box = extentsOf(*piece);
+      const bool isAbove = box.minPoint().y > 30;
+      Texts& side = isAbove ? above : below;
+      // What follows a side's first text begins where that ends.
+      if (side.empty()) lineEnds[isAbove] = box.maxPoint().x;
+      EXPECT_GE(box.minPoint().x, side.empty() ? box.minPoint().x : lineEnds[isAbove]);
+      side.push_back(take(piece->textString()));
+    }
+    EXPECT_EQ(above, each.above);
+    EXPECT_EQ(below, each.below);
+  }
 }
 
 TEST_F(CalloutTest, ACoordinateCalloutsTextPointLiesItsWidthAndThreeBeyondTheEnd) {
@@ -155,6 +183,45 @@ TEST_F(CalloutTest, ATapersSignPointsToTheApexOnAnyBaseLineFromEitherFlankAndInA
       EXPECT_TRUE(pointsAlong(-mirrored));
       taper.setQuadrant(3 - taper.quadrant());
       EXPECT_TRUE(pointsAlong(mirrored));
+    }
+  }
+}
+
+/// Positive where the line rises along the level one, towards that one's left.
+double leanOf(const ZynGeVector3d& line, const ZynGeVector3d& level) { return line.dot(level) * level.cross(line).z; }
+
+/// How the slanted side of a slope's sign, a right triangle twice as long as it is tall, leans against its long leg.
+double signLeanOf(const ZynDbEntity& slope) {
+  auto sides = piecesOf<ZynDbLine>(slope);
+  const auto lengthOf = [](const auto& side) { return side->startPoint().distanceTo(side->endPoint()); };
+  std::ranges::sort(sides, std::ranges::greater{}, lengthOf);
+  const auto along = [](const auto& side) { return side->endPoint() - side->startPoint(); };
+  return sides.size() == 3 ? leanOf(along(sides[0]), along(sides[1])) : 0;
+}
+
+TEST_F(CalloutTest, ASlopesSignRisesWhereItsLineRisesOnEitherSideOfAnyBaseLineAndInAMirror) {
+  struct {
+    ZynGePoint3d from, to;
+  } const lines[] = {{at(0, 0), at(50, 5)}, {at(0, 10), at(50, 5)}, {at(0, -10), at(50, -5)}, {at(0, 0), at(50, -5)}};
+  for (const double angle : {0.0, 1.2, pi / 2, 2.5, pi, 4.0}) {
+    for (const auto& line : lines) {
+      SCOPED_TRACE(testing::Message() << angle << ' ' << line.from << ' ' << line.to);
+      const ZynGeMatrix3d turn = ZynGeMatrix3d::rotation(angle, {});
+      ZynDbDimPitch slope(turn * at(0, 0), turn * at(100, 0), turn * line.from, turn * line.to, turn * at(0, 0),
+                          turn * at(25, line.from.y), turn * at(40, 30));
+      slope.setLeaderLine(false);
+      const ZynGeVector3d rise = turn * (line.to - line.from);
+      const ZynGeVector3d level = turn * ZynGeVector3d(1, 0, 0);
+      EXPECT_GT(signLeanOf(slope) * leanOf(rise, level), 0);
+      if (angle == 0) {
+        EXPECT_EQ(signLeanOf(slope) > 0, slope.quadrant() == 1);
+      }
+
+      slope.transformBy(scalingBy(-1, 1));
+      const double mirroredLean = leanOf({-rise.x, rise.y, 0}, {-level.x, level.y, 0});
+      EXPECT_GT(signLeanOf(slope) * mirroredLean, 0);
+      slope.setQuadrant(3 - slope.quadrant());
+      EXPECT_LT(signLeanOf(slope) * mirroredLean, 0);
     }
   }
 }

@@ -57,6 +57,29 @@ TEST_F(CoordinateTest, AnOrdinatesTextEndsAtItsLeaderEndBeyondTheElbow) {
   EXPECT_EQ(x.dimPosition(), at(0, -34));
 }
 
+TEST_F(CoordinateTest, AnOrdinatesLeaderRunsFromTheFeatureWithATextWiderThanItsRoomBeyondIt) {
+  const ZynDbObjectId style = addStyle(L"Small arrows", [](auto& record) {
+    record.setDimasz(2.5);
+    record.setDimexo(1);
+  });
+  struct {
+    ZynGePoint3d feature, end;
+    double side;
+  } const cases[] = {{at(0, -40), at(20, -40), 1}, {at(0, 0), at(-20, 10), -1}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.end);
+    const ZynDbOrdinateDimension ordinate(1, each.feature, each.end, L"Y=-40.000 REF", style);
+    const auto nearSide = [&](const ZynDbExtents& extents) {
+      return each.side > 0 ? extents.minPoint().x : extents.maxPoint().x;
+    };
+    // The extension offset, a leader as long as two arrowheads, and the gap before the text.
+    EXPECT_NEAR(nearSide(extentsOf(ordinate)), each.feature.x + each.side * 1, 1e-9);
+    EXPECT_NEAR(nearSide(extentsOf(*piecesOf<ZynDbText>(ordinate).at(0))), each.feature.x + each.side * 7, 1e-9);
+  }
+  EXPECT_TRUE(
+      drawsLine(ZynDbOrdinateDimension(1, at(0, -40), at(20, -40), L"Y=-40.000 REF", style), at(1, -40), at(6, -40)));
+}
+
 TEST_F(CoordinateTest, DirectionAndSignFlagChooseTheValueOnTheDrawingsOwnAxes) {
   turnUcs();
   struct {

@@ -116,6 +116,24 @@ TEST_F(DimensionTest, AUsersTextStandsBetweenPrefixAndPostfixAndAboveTheNote) {
   EXPECT_EQ(textsShownBy(diameter), (Texts{L"4x⌀9 min", L"ground"}));
 }
 
+TEST_F(DimensionTest, APrefixStandsBeforeAUsersTextThatDoesNotBeginWithItOrHoldItsSign) {
+  struct {
+    const wchar_t* prefix;
+    const wchar_t* text;
+    const wchar_t* shown;
+  } const cases[] = {{L"R", L"2 PLACES", L"R2 PLACES"},  {L"R", L"2 CORNERS", L"R2 CORNERS"},
+                     {L"R", L"5 (REF)", L"R5 (REF)"},    {L"R", L"R5", L"R5"},
+                     {L"R", L"2x%c20", L"R2x⌀20"},       {L"%c", L"2x%c20", L"2x⌀20"},
+                     {L"%c", L"20 (REF)", L"⌀20 (REF)"}, {L"%p", L"0.1 %p", L"0.1 ±"},
+                     {L"", L"5 (REF)", L"5 (REF)"}};
+  for (const auto& each : cases) {
+    ZynDbRadialDimension radius({}, {10, 0, 0}, 0);
+    radius.setDimensionPrefix(each.prefix);
+    radius.setDimensionText(each.text);
+    EXPECT_EQ(textsShownBy(radius), Texts{each.shown}) << each.prefix << ' ' << each.text;
+  }
+}
+
 TEST_F(DimensionTest, ItsBlockHoldsItsGraphicsAndAnotherBlockCanStandInForThem) {
   auto dimension = horizontal(40);
   dimension.setDimclrt([] {

@@ -142,6 +142,29 @@ TEST_F(BlockReferenceTest, ItsAttributesAreReachedInADrawingInACloneAndFromAFile
   EXPECT_EQ(read.rotation(), 7);
 }
 
+TEST_F(BlockReferenceTest, TheIdOfAnAppendedAttributeNamesTheOneThatTheReferenceHolds) {
+  const ZynDbObjectId block = addLineBlock(L"Part");
+  const ZynDbObjectId other = append(newReference(block));
+  const ZynDbObjectId target = append(newReference(block));
+  auto* ofOther = new ZynDbAttribute({}, L"old", L"A");
+  open<ZynDbBlockReference>(other, kOpenForWrite).appendAttribute(ofOther);
+  auto* inModelSpace = new ZynDbAttribute({}, L"old", L"B");
+  append(inModelSpace);
+  auto* ofTarget = new ZynDbAttribute({}, L"old", L"C");
+  open<ZynDbBlockReference>(target, kOpenForWrite).appendAttribute(ofTarget);
+
+  for (ZynDbAttribute* attribute : {ofOther, inModelSpace, ofTarget}) {
+    ZynDbObjectId id;
+    ASSERT_EQ(open<ZynDbBlockReference>(target, kOpenForWrite).appendAttribute(id, attribute), kOk);
+    EXPECT_EQ(id == attribute->objectId(), attribute == ofTarget);
+    EXPECT_EQ(open(id).ownerId(), target);
+    open<ZynDbAttribute>(id, kOpenForWrite).setTextString(L"new");
+  }
+  EXPECT_EQ(valuesOf(open<ZynDbBlockReference>(target)), (Texts{L"C=new", L"A=new", L"B=new"}));
+  EXPECT_EQ(valuesOf(open<ZynDbBlockReference>(other)), Texts{L"A=old"});
+  EXPECT_EQ(take(open<ZynDbAttribute>(inModelSpace->objectId()).textString()), L"old");
+}
+
 TEST_F(BlockReferenceTest, AnAbortedTransactionPutsTheAttributesAndTheReferenceBack) {
   ZynDbBlockReference* reference = newReference(addLineBlock(L"Part"));
   reference->appendAttribute(new ZynDbAttribute({5, 5, 0}, L"A", L"TAG"));

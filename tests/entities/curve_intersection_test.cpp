@@ -61,6 +61,23 @@ TEST_F(IntersectionEntityTest, HardCasesHoldAtEverySizeAndPlace) {
   }
 }
 
+TEST_F(IntersectionEntityTest, CountsBothCrossingsOfABendTighterThanAFewTolerances) {
+  // Through even chords, the spline runs out along x = 3t - 4t³ and back, with y = 4e-6 t: it passes x = 0.5 at
+  // t = sin(π/18) and at 1 - sin(π/18), 2.6e-6 apart.
+  const ZynDbSpline hairpin(Points{{0, 0, 0}, {1, 2e-6, 0}, {0, 4e-6, 0}});
+  const ZynDbLine line({0.5, -1, 0}, {0.5, 1, 0});
+  const auto construction = endless<ZynDbXline>({0.5, 0, 0}, {0, 1, 0});
+  const double low = 4e-6 * std::sin(pi / 18);
+  for (const ZynDbCurve* across : std::initializer_list<const ZynDbCurve*>{&line, &construction}) {
+    for (const Points& met : {crossings(hairpin, *across), crossings(*across, hairpin)}) {
+      ASSERT_EQ(met.length(), 2) << across->isA()->name();
+      const bool lowFirst = met[0].y < met[1].y;
+      EXPECT_TRUE(isNear(met[lowFirst ? 0 : 1], {0.5, low, 0}, 1e-9));
+      EXPECT_TRUE(isNear(met[lowFirst ? 1 : 0], {0.5, 4e-6 - low, 0}, 1e-9));
+    }
+  }
+}
+
 TEST_F(IntersectionEntityTest, AShortLineFarOutNeverMeetsAParallelConstructionLine) {
   const ZynGePoint3d start(1e6, -1e6, 0);
   for (const double angle : {0.3, 0.7, 1.1, 2.0, 2.9}) {
@@ -89,6 +106,25 @@ TEST_F(IntersectionEntityTest, AddsOnlyWhatTheArrayLacks) {
   line.intersectWith(&circle, kIntersectAsIs, points);
   ASSERT_EQ(points.length(), 3);
   EXPECT_TRUE(isNear(points[2], {-1, 0, 0}));
+}
+
+TEST_F(IntersectionEntityTest, AddsOnlyWhatTheArrayLacksAlsoAmongManyPoints) {
+  ZynDbPolyline zigzag;
+  for (unsigned i = 0; i <= 40; ++i) ASSERT_EQ(zigzag.addVertexAt(i, {1.0 * i, 1.0 * (i % 2)}), kOk);
+  const ZynDbLine line({-1, 0.5, 0}, {41, 0.5, 0});
+  Points points{{20.5, 0.5, 0}, {9, 9, 9}};
+  line.intersectWith(&zigzag, kIntersectAsIs, points);
+  ASSERT_EQ(points.length(), 41);
+  line.intersectWith(&zigzag, kIntersectAsIs, points);
+  ASSERT_EQ(points.length(), 41);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(std::count_if(points.begin(), points.end(),
+                            [&](const ZynGePoint3d& p) {
+                              return isNear(p, {i + 0.5, 0.5, 0});
+                            }),
+              1)
+        << i;
+  }
 }
 
 }  // namespace

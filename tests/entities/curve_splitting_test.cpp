@@ -21,6 +21,26 @@ TEST_F(SplittingTest, PiecesComeInOrderWhateverThePoints) {
   EXPECT_EQ(split(ZynDbLine({0, 0, 0}, {0, 0, 5}), Params{0.5}).size(), 2U);
 }
 
+TEST_F(SplittingTest, ASplineCutAtManyPointsRunsFromCutToCutOnTheSameCurve) {
+  Points fit;
+  for (int i = 0; i <= 40; ++i) fit.append({1.0 * i, std::sin(0.7 * i), 3});
+  const ZynDbSpline spline(fit);
+  Points cuts;
+  for (int i = 36; i > 0; i -= 4) cuts.append(fit[i]);
+  cuts.append(fit[20]);  // twice, which cuts nothing more
+  const auto pieces = split(spline, cuts);
+  ASSERT_EQ(pieces.size(), 10U);
+  double length = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_TRUE(runs(*pieces[i], fit[4 * i], fit[4 * i + 4])) << i;
+    ZynGePoint3d onSpline;
+    ASSERT_EQ(spline.getClosestPointTo(pointAt(*pieces[i], 0.5), onSpline), kOk);
+    EXPECT_TRUE(isNear(onSpline, pointAt(*pieces[i], 0.5))) << i;
+    length += lengthOf(*pieces[i]);
+  }
+  EXPECT_NEAR(length, lengthOf(spline), 1e-6);
+}
+
 TEST_F(SplittingTest, EndsCutNothing) {
   for (const Params& ends : {Params{0}, Params{1}, Params{1, 0}}) {
     const auto pieces = split(line, ends);
@@ -87,6 +107,35 @@ TEST_F(SplittingTest, AConstructionLineFallsIntoTwoRaysAndTheLinesBetween) {
   EXPECT_EQ(pieces[0]->isA(), ZynDbRay::desc());
   EXPECT_EQ(pieces[2]->colorIndex(), 3);
   EXPECT_EQ(xline.getSplitCurves(Points{}, untouched), Plenk::kNotAvailable);
+}
+
+TEST_F(SplittingTest, AnEndlessLineIsCutOnceWherePointsFallTogether) {
+  const auto ray = endless<ZynDbRay>({0, 0, 0}, {1, 0, 0});
+  const auto xline = endless<ZynDbXline>({0, 0, 0}, {1, 0, 0});
+  using Run = std::pair<ZynGePoint3d, ZynGePoint3d>;
+  const struct {
+    const ZynDbCurve& curve;
+    Points points;
+    std::vector<Run> pieces;
+  } cases[] = {
+      {ray, {{5, 0, 0}, {5, 0, 0}}, {{{0, 0, 0}, {5, 0, 0}}, {{5, 0, 0}, {6, 0, 0}}}},
+      // Beside the line, and closer than the equal-point tolerance.
+      {ray, {{5, 0, 0}, {5, 3, 0}, {5 + 1e-7, 0, 0}}, {{{0, 0, 0}, {5, 0, 0}}, {{5, 0, 0}, {6, 0, 0}}}},
+      {ray,
+       {{8, 0, 0}, {3, 0, 0}, {8, 0, 0}},
+       {{{0, 0, 0}, {3, 0, 0}}, {{3, 0, 0}, {8, 0, 0}}, {{8, 0, 0}, {9, 0, 0}}}},
+      {xline, {{2, 0, 0}, {2, 0, 0}}, {{{2, 0, 0}, {1, 0, 0}}, {{2, 0, 0}, {3, 0, 0}}}},
+      {xline,
+       {{4, 0, 0}, {-1, 0, 0}, {4, 1, 0}, {-1, 0, 0}},
+       {{{-1, 0, 0}, {-2, 0, 0}}, {{-1, 0, 0}, {4, 0, 0}}, {{4, 0, 0}, {5, 0, 0}}}},
+  };
+  for (const auto& [curve, points, expected] : cases) {
+    SCOPED_TRACE(&curve == &ray ? "ray" : "construction line");
+    const auto pieces = split(curve, points);
+    ASSERT_EQ(pieces.size(), expected.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      EXPECT_TRUE(runs(*pieces[i], expected[i].first, expected[i].second));
+  }
 }
 
 }  // namespace

@@ -79,6 +79,25 @@ TEST_F(EveryCurveTest, IntersectionsLieOnBothCurves) {
   EXPECT_GT(count, 100);
 }
 
+TEST_F(EveryCurveTest, FindsItsOwnPointsAlsoWhereDoublesLieFurtherApartThanTheTolerance) {
+  // Doubles lie about 2e-6 apart at 1e10 and 2e-4 at 1e12; nearer than 1e8 the tolerance is 1e-6.
+  const struct {
+    ZynGeVector3d place;
+    double refusedAbove;
+  } cases[] = {{{0, 0, 0}, 2e-6}, {{1e6, -1e6, 7}, 2e-6}, {{1e10, -1e10, 7}, 1e-4}, {{-1e12, 1e12, 0}, 1e-2}};
+  for (const auto& [place, refusedAbove] : cases) {
+    for (const auto& curve : randomCurves(place)) {
+      for (int i = 0; i <= 100; ++i) {
+        const ZynGePoint3d point = pointAt(*curve, i / 100.0);
+        double param = 0;
+        EXPECT_EQ(curve->getParamAtPoint(point, param), kOk) << curve->isA()->name() << " at " << point;
+        EXPECT_EQ(curve->getParamAtPoint(point + kUp * refusedAbove, param), Plenk::kInvalidInput)
+            << curve->isA()->name() << " at " << point;
+      }
+    }
+  }
+}
+
 TEST_F(EveryCurveTest, SurvivesAFile) {
   std::vector<std::tuple<ZynDbObjectId, const ZynClass*, Points>> saved;
   for (auto& curve : randomCurves({0, 0, 7})) {

@@ -4,7 +4,10 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include <zyndb/arc.h>
 #include <zyndb/circle.h>
@@ -68,6 +71,26 @@ TEST_F(HatchTest, CoversIslandsAsItsStyleSays) {
   const auto lines = piecesOf<ZynDbLine>(hatch);
   ASSERT_EQ(lines.size(), 1U);
   EXPECT_TRUE(isNear(lines[0]->startPoint(), {15, 1, 2}));
+}
+
+TEST_F(HatchTest, TheWholeAreaCoversLoopsThatOverlapOnce) {
+  // Nine lines, at y = 3 to 27; the three from 12 to 18 cross the overlap between x = 11 and 19.
+  ZynDbHatch hatch;
+  cover(hatch, L"level", 1, 19);
+  hatch.appendLoop(0, square(11, 29));
+  auto* fill = new ZynDbHatch(nullptr, 1);
+  fill->appendLoop(0, square(1, 19));
+  fill->appendLoop(0, square(11, 29));
+  const ZynDbObjectId fillId = append(fill);
+
+  for (const auto& [style, ink, rule] : {std::tuple{ZynDbHatch::kEverySecondArea, 6 * 18 + 3 * 20, "evenodd"},
+                                         {ZynDbHatch::kOutermostArea, 6 * 18 + 3 * 20, "evenodd"},
+                                         {ZynDbHatch::kWholeArea, 6 * 18 + 3 * 28, "nonzero"}}) {
+    hatch.setHatchStyle(style);
+    open<ZynDbHatch>(fillId, kOpenForWrite).setHatchStyle(style);
+    EXPECT_NEAR(inkOf(hatch), ink, 1e-9) << style;
+    EXPECT_THAT(picture(), testing::HasSubstr(std::string("fill-rule=\"") + rule)) << style;
+  }
 }
 
 TEST_F(HatchTest, TakesItsLinesAlongWhenTransformed) {

@@ -103,6 +103,11 @@ TEST_F(PolylineEntityTest, ExtendsAlongItsEndSegments) {
   EXPECT_EQ(ZynDbPolyline(1U).extend(0, point), Plenk::kInvalidInput);
 }
 
+TEST_F(PolylineEntityTest, HasNoOffsetWhereAllItsVerticesCoincide) {
+  // Comparing each segment with each would take many minutes.
+  EXPECT_FALSE(offset(ZynDbPolyline(100'000), 1));
+}
+
 TEST_F(PolylineEntityTest, PassesOnWhatItsQueriesAnswer) {
   EXPECT_EQ(hook.getPointAtDist(10 + 2.5 * pi, point), kOk);
   EXPECT_TRUE(isNear(point, {5, 5, 0}));

@@ -55,6 +55,18 @@ TEST_F(SplineEntityTest, KnotsAndReversalKeepTheShape) {
   EXPECT_TRUE(isNear(pointAt(spline, 0.75), before));
 }
 
+TEST_F(SplineEntityTest, ChangingACloneLeavesTheOriginalAlone) {
+  const std::unique_ptr<ZynDbSpline> copy(ZynDbSpline::cast(spline.clone()));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->reverseCurve(), kOk);
+  EXPECT_EQ(copy->setControlPointAt(1, {5, 6, 4}), kOk);
+  EXPECT_TRUE(isNear(pointAt(spline, 0), fitPoints[0]));
+  EXPECT_TRUE(isNear(pointAt(*copy, 0), fitPoints[2]));
+  EXPECT_EQ(FitData(spline).points.length(), 3);
+  EXPECT_EQ(spline.getControlPointAt(1, point), kOk);
+  EXPECT_NE(point, ZynGePoint3d(5, 6, 4));
+}
+
 TEST_F(SplineEntityTest, AControlPointAndItsWeightAreSetApart) {
   EXPECT_EQ(spline.setWeightAt(1, 3), kOk);
   EXPECT_EQ(spline.setControlPointAt(1, {5, 6, 4}), kOk);

@@ -5,11 +5,14 @@
 
 #include <platform/interfaces/db_object.h>
 #include <platform/interfaces/locator.h>
+#include <platform/interfaces/ref_point.h>
+#include <platform/interfaces/values.h>
 #include <platform/runtime/host_context.h>
 #include <zyndb/curve_text.h>
 #include <zyndb/line.h>
 #include <zyndb/text.h>
 
+#include "src/core/creation.h"
 #include "tests/support/drawing_test.h"
 
 namespace {
@@ -199,6 +202,9 @@ TEST_F(TextTest, ACurvedTextRefusesUnfitIdsAndKeepsItsDataInAFile) {
   Ref<IUnknown> point;
   CKwGlobalData::GetQFAB(locator.put());
   query<IKwComponentFactoryLocator>(locator)->CreateByIndex(static_cast<int>(ClassIndex::kRefPoint), 0, point.put());
+  const Ref<IKwGePoint3d> place = createPoint3dObject();
+  place->set(7, 8, 9);
+  query<IKwRefPoint>(point)->setPoint(place.get());
   const ZynDbObjectId pointId = fetchValue(query<IKwDbObject>(point), &IKwDbObject::getObjectIdValue);
   EXPECT_EQ(text->setReferencedPoint(pointId), kOk);
   EXPECT_EQ(text->referencedPoint(), pointId);
@@ -224,6 +230,23 @@ TEST_F(TextTest, ACurvedTextRefusesUnfitIdsAndKeepsItsDataInAFile) {
   EXPECT_EQ(take(read.contents()), L"R5");
   EXPECT_EQ(read.referencedCurve(), sameHandle(line));
   EXPECT_EQ(read.textStyle(), sameHandle(style));
+  EXPECT_EQ(read.referencedPoint(), sameHandle(pointId));
+
+  // A copy holds a reference point of its own, at the same place.
+  const auto placeOf = [](ZynDbObjectId id) {
+    Ref<IKwGePoint3d> place;
+    if (const auto point = query<IKwRefPoint>(static_cast<ZynDbStub*>(id)->core)) point->getPoint(place.put(), 0);
+    ZynGePoint3d at(-1, -1, -1);
+    if (place) place->get(&at.x, &at.y, &at.z);
+    return at;
+  };
+  const std::unique_ptr<ZynObject> copy(read.clone());
+  const auto* copied = ZynDbCurveText::cast(copy.get());
+  ASSERT_TRUE(copied);
+  EXPECT_NE(copied->referencedPoint(), read.referencedPoint());
+  for (const ZynDbObjectId held : {read.referencedPoint(), copied->referencedPoint()}) {
+    EXPECT_EQ(placeOf(held), ZynGePoint3d(7, 8, 9));
+  }
 }
 
 }  // namespace

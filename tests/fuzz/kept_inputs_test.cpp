@@ -20,8 +20,11 @@ TEST(KeptInputs, TextFilesAtTheirLimitsAreUsed) {
 }
 
 TEST(KeptInputs, EveryClassSurvivesCopyingSavingAndReading) {
-  const auto seeds = fuzz::nativeSeeds();
+  auto seeds = fuzz::nativeSeeds();
   ASSERT_TRUE(seeds.contains("ZynDbLine"));
+  for (const auto& file : std::filesystem::directory_iterator(ZYNDB_FORMAT_DRAWINGS)) {
+    seeds["format " + file.path().filename().string()] = zynhost::FileSystem::real().read(file).value();
+  }
   for (const auto& [name, bytes] : seeds) {
     SCOPED_TRACE(name);
     EXPECT_NO_THROW(EXPECT_TRUE(fuzz::nativeFile(bytes)));

@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -144,6 +146,31 @@ TEST_F(PartsFromFilesTest, EachParameterTableGetsABlockWithTheNextNumber) {
   EXPECT_EQ(blockNameOf(tables[0]) + blockNameOf(tables[1]), L"*PARATABLE1*PARATABLE8");
   EXPECT_TRUE(hasExtents(open(tables[1]), {40, 50, 0}, {100, 90, 0}));
   EXPECT_EQ(valuesOf(tableInfo(1)), (Values{{L"Teeth", L"17"}}));
+}
+
+TEST_F(PartsFromFilesTest, AParameterTableGetsANameThatNoBlockHasHoweverLargeTheNumbers) {
+  const std::wstring file = author(L"gear.qbt", [] { addTable(addBox(L"Gear", {}, {30, 20, 0}), {}); });
+  // Each block comes before the tables in its row.
+  const struct {
+    const wchar_t* block;
+    std::vector<std::wstring> tables;
+  } steps[] = {
+      {L"*PARATABLE9223372036854775807", {L"*PARATABLE9223372036854775808", L"*PARATABLE9223372036854775809"}},
+      {L"*paratable9223372036854775810", {L"*PARATABLE9223372036854775811"}},
+      {L"*PARATABLE +0099999999999999999999999", {L"*PARATABLE100000000000000000000000"}},
+  };
+  std::vector<std::wstring> expected;
+  for (const auto& step : steps) {
+    addBlock(step.block);
+    for (const std::wstring& table : step.tables) {
+      ASSERT_EQ(sheet().setParaTableByFile({}, file.c_str()), kOk);
+      expected.push_back(table);
+    }
+  }
+
+  std::vector<std::wstring> names;
+  for (const ZynDbObjectId table : entitiesOf(drawing().currentSpaceId())) names.push_back(blockNameOf(table));
+  EXPECT_EQ(names, expected);
 }
 
 TEST_F(PartsFromFilesTest, AnAbortedTransactionBringsBackTheSheet) {

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <zyndb/attribute.h>
 #include <zyndb/line.h>
 
@@ -129,6 +131,49 @@ TEST_F(SheetValuesTest, WritingTextCellsAgainTouchesNoOtherTextAndAddsNone) {
     if (const auto* text = ZynDbText::cast(&open(id))) texts.push_back(take(text->textString()));
   }
   EXPECT_EQ(texts, (std::vector<std::wstring>{L"Shaft", L"Pin", tooLong, L"4 kg"}));
+}
+
+TEST_F(SheetValuesTest, ManyTextCellsAreEachWrittenIntoTheirOwnText) {
+  // A grid of 24 by 24 cells of 20 by 10 spans x from 315 to 795 and y from 5 to 245. Every second cell holds a dash,
+  // so that each dash is found among many that say the same; those of the lower half have a style of their own.
+  constexpr int kSide = 24;
+  const ZynDbObjectId lower = addTextStyle(L"Lower");
+  const ZynDbObjectId upper = addTextStyle(L"Upper");
+  std::string cells = "scale = 1\ntitle.size = 480, 240\n";
+  Values written;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const std::string name = "R" + std::to_string(row) + "C" + std::to_string(column);
+      cells +=
+          "title.cell = " + std::to_string(20 * column) + ", " + std::to_string(10 * row) + ", 20, 10, " + name + "\n";
+      written.emplace_back(std::wstring(name.begin(), name.end()), L"v" + std::wstring(name.begin(), name.end()));
+      if ((row + column) % 2 != 0) continue;
+      auto* dash = new ZynDbText({317.0 + 20 * column, 7.0 + 10 * row, 0}, L"-");
+      dash->setTextStyle(row < kSide / 2 ? lower : upper);
+      append(dash);
+    }
+  }
+  append(new ZynDbLine({0, 0, 0}, {800, 600, 0}));
+  useTemplate(cells, kTextCellTemplate);
+
+  const Info info = titleInfo();
+  ASSERT_EQ(info->getAttributesCount(), kSide * kSide);
+  for (int index = 0; index < kSide * kSide; ++index) info->setAttributeValue(written[index].second.c_str(), index);
+  EXPECT_EQ(sheet().setTitleInfo(info.get()), kOk);
+
+  useTemplate(cells, kTextCellTemplate);
+  EXPECT_EQ(valuesOf(titleInfo()), written);
+  const std::vector<ZynDbObjectId> entities = entitiesOf(drawing().currentSpaceId());
+  EXPECT_EQ(entities.size(), kSide * kSide + 1U);
+  // A new text takes the style of the nearest dash, which stands in its own row or in the one next to it.
+  for (const ZynDbObjectId id : entities) {
+    const auto* text = ZynDbText::cast(&open(id));
+    if (!text) continue;
+    const int row = std::stoi(take(text->textString()).substr(2));
+    if (row < kSide / 2 - 1 || row > kSide / 2) {
+      EXPECT_EQ(text->textStyle(), row < kSide / 2 ? lower : upper) << row;
+    }
+  }
 }
 
 TEST_F(SheetValuesTest, AParameterTableIsWrittenAtItsIndexOrElseByItsBlock) {

@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <zyndb/adapters.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
@@ -69,6 +73,40 @@ TEST_F(BlockTest, AnotherDrawingTakesAnEntityAtOnceAndGetsItsOwnLayer) {
 
   line->setLayer(L"0");
   EXPECT_EQ(line->layerId(), side.layerZero());
+}
+
+TEST_F(BlockTest, ABlockWhoseDrawingHasBeenReadOverOrHasEndedTakesNothing) {
+  const std::wstring file = fileNamed(L"drawing.jvr");
+  const ZynDbObjectId named = addBlock(L"Named");
+  ASSERT_EQ(drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent), kOk);
+  std::optional<ZynDbBlockTableRecord> ofEndedDrawing;
+  {
+    ZynDbDatabase side(true, true);
+    ofEndedDrawing.emplace(open<ZynDbBlockTableRecord>(side.currentSpaceId(), kOpenForWrite));
+  }
+  std::vector<ZynDbBlockTableRecord*> kept{&open<ZynDbBlockTableRecord>(drawing().currentSpaceId(), kOpenForWrite),
+                                           &open<ZynDbBlockTableRecord>(named, kOpenForWrite), &*ofEndedDrawing};
+  ASSERT_EQ(drawing().readJvrFile(file.c_str()), kOk);
+  const ZynDbObjectId resident = append(new ZynDbLine);
+
+  for (ZynDbBlockTableRecord* block : kept) {
+    auto* line = new ZynDbLine;
+    ZynDbObjectId id;
+    EXPECT_EQ(block->appendZynDbEntity(id, line), Plenk::kNotAvailable);
+    EXPECT_TRUE(id.isNull());
+    EXPECT_EQ(block->appendZynDbEntity(&open(resident, kOpenForWrite)), Plenk::kNotAvailable);
+    EXPECT_TRUE(line->ownerId().isNull());
+    EXPECT_EQ(line->database(), nullptr);
+    // It is still the caller's to delete, or to add elsewhere.
+    if (block == kept.front()) {
+      delete line;
+    } else {
+      const ZynDbObjectId added = append(line);
+      EXPECT_EQ(entitiesOf(drawing().currentSpaceId()).back(), added);
+    }
+  }
+  EXPECT_EQ(entitiesOf(drawing().currentSpaceId()).front(), resident);
+  EXPECT_EQ(entitiesOf(drawing().currentSpaceId()).size(), 3U);
 }
 
 TEST_F(BlockTest, RefusesWhatIsNoEntity) {

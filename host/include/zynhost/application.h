@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <platform/export.h>
 
 struct IUnknown;
+class ZynDbDatabase;
 
 namespace zynhost {
 
@@ -41,6 +43,11 @@ class ZYN_API Application {
   void addComponent(IUnknown* component);
   /// It has to outlive the application.
   void setFileSystem(FileSystem& fileSystem);
+
+  /// Saves a drawing in an earlier version of the native file, as a build that wrote that version would have saved
+  /// it: without the fields that came after it. That is how a file kept from each version shows that this build reads
+  /// every field of it. False for a version that this build does not read, or when the file cannot be written.
+  bool saveInVersion(ZynDbDatabase& drawing, const wchar_t* fileName, std::uint32_t version);
 
  private:
   struct Parts;

@@ -23,6 +23,14 @@ class ZYN_API FileSystem {
   /// The whole of a regular file.
   virtual std::optional<std::string> read(const Path& path);
 
+  /// What the path names once symbolic links are followed: `file_type::not_found` for nothing there, and
+  /// `file_type::none` where that cannot be told.
+  virtual std::filesystem::file_type typeOf(const Path& path);
+  /// The absolute path with every symbolic link, "." and ".." resolved; nothing where it cannot be.
+  virtual std::optional<Path> canonical(const Path& path);
+  /// Whether this process, by its effective user and groups, may write the file.
+  virtual bool mayWrite(const Path& path);
+
   /// A file that does not exist yet, with the permissions of `model` where that does.
   virtual std::optional<File> create(const Path& path, const Path& model);
   virtual bool write(File file, std::span<const std::byte> bytes);

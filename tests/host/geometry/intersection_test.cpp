@@ -29,11 +29,12 @@ CurvePtr ellipse(Vec2 center, Vec2 axis, double minor) { return shared(Ellipse(c
 /// y = x² for x from -1 to 1.
 CurvePtr parabola() { return shared(Spline::joining({Bezier::hermite({-1, 1}, {2, -4}, {1, 1}, {2, 4})}).value()); }
 
-/// Each case also runs swapped, reversed, turned, mirrored, scaled and far from the origin.
-void expectAll(const std::vector<Case>& cases) {
+/// Each case also runs swapped, reversed, turned, mirrored, scaled and far from the origin. Points a few tolerances
+/// apart would become one when scaled down, so their cases are mirrored at their own size.
+void expectAll(const std::vector<Case>& cases, double smallScale = 0.01) {
   const Affine far = Affine::translation({1e6, -1e6});
   for (const Affine& map :
-       {Affine{}, far * Affine::rotation(0.7), far * Affine::rotation(2) * Affine::scaling(0.01, -0.01),
+       {Affine{}, far * Affine::rotation(0.7), far * Affine::rotation(2) * Affine::scaling(smallScale, -smallScale),
         far * Affine::rotation(4) * Affine::scaling(500, 500)}) {
     for (const Case& each : cases) {
       SCOPED_TRACE(testing::Message() << each.name << ", scale " << map.scale());
@@ -75,6 +76,31 @@ TEST(GeoIntersection, FindsEveryCrossing) {
   });
 }
 
+TEST(GeoIntersection, TellsApartTwoCrossingsOfATightBend) {
+  // Through (0, 0), (1, h) and (0, 2h) with even chords: on the way out x = 3t - 4t³, so x = s at
+  // t = sin(asin(s) / 3), and on the way back at 1 - t; y = 2ht throughout.
+  const auto hairpin = [](double h) { return shared(Spline::through({{0, 0}, {1, h}, {0, 2 * h}}).value()); };
+  const auto crossings = [](double h, double x) {
+    const double t = std::sin(std::asin(x) / 3);
+    return std::vector<Vec2>{{x, 2 * h * t}, {x, 2 * h * (1 - t)}};
+  };
+  // Its x stays within 1e-12 of 0.52 for the first 1e-5 either side of y = 0.
+  const CurvePtr bend = shared(Spline::through({{0.5, -1}, {0.52, 0}, {0.5, 1}}).value());
+  const CurvePtr across = line({0.5, -1}, {0.5, 1});
+  expectAll(
+      {
+          {"line", hairpin(2e-6), across, crossings(2e-6, 0.5)},
+          {"line 1.3 tolerances from the other crossing", hairpin(1e-6), across, crossings(1e-6, 0.5)},
+          {"construction line", hairpin(2e-6), shared(Ray({0.5, 0}, {0, 1}, Ray::Reach::kBothWays)),
+           crossings(2e-6, 0.5)},
+          {"bend", hairpin(2e-6), bend, crossings(2e-6, 0.52)},
+      },
+      1);
+  const Vec2 within = crossings(5e-7, 0.5)[0];
+  EXPECT_THAT(intersections(*hairpin(5e-7), *across), testing::ElementsAre(At(within)));
+  EXPECT_THAT(intersections(*across, *hairpin(5e-7)), testing::ElementsAre(At(within)));
+}
+
 TEST(GeoIntersection, GivesOnePointForATangency) {
   expectAll({
       {"line and circle", line({-1, 1}, {2, 1}), circle({}, 1), {{0, 1}}},
@@ -92,6 +118,37 @@ TEST(GeoIntersection, GivesOnePointForATangency) {
        {{0, 0}}},
       {"splines", parabola(), parabola()->transformed(Affine::scaling(0.7, -1)), {{0, 0}}},
   });
+}
+
+TEST(GeoIntersection, TouchesOnceUntilTheCurvesPartByMoreThanTheTolerance) {
+  const Affine far = Affine::translation({1e6, -1e6}) * Affine::rotation(0.7);
+  for (const double depth : {1e-3, 1e-5, 2e-6, 5e-7, 1e-7, 1e-8, -1e-8, -5e-7, -2e-6, -1e-4}) {
+    // A line that cuts that deep into the top of the unit circle, or into the bottom of y = x², or misses it.
+    const struct {
+      CurvePtr curve;
+      double height;
+      double tangentHeight;
+      double halfChord;
+    } cases[] = {{circle({}, 1), 1 - depth, 1, std::sqrt(std::max(depth * (2 - depth), 0.0))},
+                 {parabola(), depth, 0, std::sqrt(std::max(depth, 0.0))}};
+    for (const auto& [curve, height, tangentHeight, halfChord] : cases) {
+      for (const Affine& map : {Affine{}, far}) {
+        SCOPED_TRACE(testing::Message() << "depth " << depth << ", tangent at " << tangentHeight << ", far "
+                                        << (map.point({}) != Vec2{}));
+        const CurvePtr cut = line(map.point({-2, height}), map.point({2, height}));
+        const std::vector<Vec2> points = intersections(*curve->transformed(map), *cut);
+        if (depth > kEqualPoint) {
+          EXPECT_THAT(points, testing::UnorderedElementsAre(At(map.point({-halfChord, height})),
+                                                            At(map.point({halfChord, height}))));
+        } else if (depth >= -kEqualPoint) {
+          ASSERT_EQ(points.size(), 1U);
+          EXPECT_LE(distance(points[0], map.point({0, tangentHeight})), halfChord + kEqualPoint);
+        } else {
+          EXPECT_THAT(points, testing::IsEmpty());
+        }
+      }
+    }
+  }
 }
 
 TEST(GeoIntersection, CountsTouchingAtAnEnd) {
@@ -118,6 +175,26 @@ TEST(GeoIntersection, GivesNothingForParallelOrCoincidentCurves) {
       {"near miss", circle({}, 1), line({-1, 1.0002}, {1, 1.0002}), {}},
       {"one ellipse", ellipse({}, {1, 0}, 0.3), ellipse({}, {1, 0}, 0.3)->between(0.1, 0.6), {}},
       {"one spline", parabola(), parabola()->between(0.2, 0.9), {}},
+  });
+}
+
+/// Between heights 0 and 1, with a vertex at every whole x from 0 to `segments`.
+CurvePtr zigzag(int segments) {
+  std::vector<Polyline::Vertex> vertices;
+  for (int i = 0; i <= segments; ++i) vertices.push_back({{1.0 * i, 1.0 * (i % 2)}});
+  return shared(Polyline(vertices));
+}
+
+TEST(GeoIntersection, CountsEachOfManyMeetingsOnce) {
+  constexpr int kSegments = 40;
+  std::vector<Vec2> crossings;
+  std::vector<Vec2> lowVertices;
+  for (int i = 0; i < kSegments; ++i) crossings.push_back({i + 0.5, 0.5});
+  for (int i = 0; i <= kSegments; i += 2) lowVertices.push_back({1.0 * i, 0});
+  expectAll({
+      {"crossing every segment", zigzag(kSegments), line({-1, 0.5}, {kSegments + 1, 0.5}), crossings},
+      // Where two segments meet on the line, both touch it there.
+      {"through the vertices", zigzag(kSegments), line({-1, 0}, {kSegments + 1, 0}), lowVertices},
   });
 }
 

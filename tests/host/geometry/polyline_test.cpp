@@ -44,6 +44,9 @@ TEST(GeoPolyline, JoinsTheOffsetsOfItsSegmentsAndDropsThoseThatVanish) {
   };
   const Polyline box = through({{0, 0}, {10, 0}, {10, 4}, {0, 4}}, true);
   const Polyline slot({{{0, 0}}, {{8, 0}, 1}, {{8, 4}}, {{0, 4}, 1}}, true);
+  const std::vector<Vec2> rooms{{0, 0}, {10, 0}, {10, 9}, {12, 9}, {12, 0}, {18, 0}, {18, 10}, {0, 10}};
+  std::vector<Vec2> piledUp = rooms;
+  piledUp.insert(piledUp.begin() + 4, 10'000, {12, 0});
   const std::vector<Case> cases{
       {"outwards", box, -1, {{-1, -1}, {11, -1}, {11, 5}, {-1, 5}}},
       {"inwards", box, 1, {{1, 1}, {9, 1}, {9, 3}, {1, 3}}},
@@ -59,10 +62,8 @@ TEST(GeoPolyline, JoinsTheOffsetsOfItsSegmentsAndDropsThoseThatVanish) {
       {"notch", through({{0, 0}, {4, 0}, {4, -3}, {5, -3}, {5, 0}, {9, 0}}, false), 1, {{0, 1}, {4.5, 1}, {9, 1}}},
       {"short leg", through({{0, 1}, {0, 0}, {9, 0}}, false), 2, {{std::sqrt(3), 2}, {9, 2}}},
       {"line into arc", Polyline({{{-9, 0}}, {{-4, 0}, -1}, {{4, 0}}}), 1, {{-9, 1}, {-std::sqrt(24), 1}, {5, 0}}},
-      {"two rooms and a narrow door",
-       through({{0, 0}, {10, 0}, {10, 9}, {12, 9}, {12, 0}, {18, 0}, {18, 10}, {0, 10}}, true),
-       1,
-       {{1, 1}, {9, 1}, {9, 9}, {1, 9}}},
+      {"two rooms and a narrow door", through(rooms, true), 1, {{1, 1}, {9, 1}, {9, 9}, {1, 9}}},
+      {"a pile of vertices in the other room", through(piledUp, true), 1, {{1, 1}, {9, 1}, {9, 9}, {1, 9}}},
       {"turning back", through({{0, 0}, {5, 0}, {5, 0}, {2, 0}}, false), 1, {{0, 1}, {5, 1}, {5, -1}, {2, -1}}},
   };
   for (const Affine& map :

@@ -1,8 +1,11 @@
 #include "host/geometry/spline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "host/geometry/polyline.h"
+#include "host/geometry/untangling.h"
 #include "tests/support/plane_matchers.h"
 
 namespace zynhost::geo {
@@ -59,6 +62,25 @@ TEST(GeoSpline, HasAnOffsetOnItsLeft) {
   const CurvePtr offset = spline.offset(0.5);
   for (const double t : {0.0, 0.2, 0.6, 0.87, 1.0}) {
     EXPECT_TRUE(offset->contains(spline.point(t) + leftOf(unit(spline.derivative(t))) * 0.5)) << t;
+  }
+}
+
+TEST(GeoSpline, CutsEveryLoopOutOfTheOffsetOfADenseWiggle) {
+  // Fit points 0.01 apart that swing up to 0.05 either way, so that nearly every bend is far tighter than the distance.
+  std::vector<Vec2> points;
+  for (int i = 0; i < 150; ++i) points.push_back({0.01 * i, 0.05 * std::sin(i)});
+  const Spline wiggle = Spline::through(points).value();
+  // The one above, and the one below.
+  for (const CurvePtr& curve : {CurvePtr(shared(wiggle)), wiggle.reversed()}) {
+    const CurvePtr offset = curve->offset(1);
+    ASSERT_TRUE(offset);
+    double worst = 0;
+    for (int i = 0; i <= 1000; ++i)
+      worst = std::max(worst, std::abs(curve->closest(offset->point(i / 1000.0)).distance - 1));
+    EXPECT_LE(worst, kEqualPoint);
+    std::vector<Polyline::Vertex> chords;
+    for (const Vec2 point : offset->flattened(kEqualPoint)) chords.push_back({point});
+    EXPECT_FALSE(crossesItself(Polyline(chords)));
   }
 }
 

@@ -102,6 +102,76 @@ TEST(Hatch, TheStyleDecidesWhichIslandsCount) {
   }
 }
 
+TEST(Hatch, TheWholeAreaStyleCoversLoopsThatOverlapOnce) {
+  struct Case {
+    const char* name;
+    std::vector<Loop> loops;
+    double everySecond;
+    double whole;
+  };
+  // Lines at y = 1 to 4. The circle touches the first; its chord at y = 2 and 4 runs from 17 - √3 to 17 + √3, and at
+  // y = 3 from 15 to 19.
+  const Loop left = rectangle({0, 0.5}, {10, 3.5});
+  const Loop right = rectangle({6, 1.5}, {16, 4.5});
+  const Loop disc = circle({17, 3}, 2);
+  const Loop island = rectangle({1, 1.5}, {3, 2.5});
+  const double root3 = std::sqrt(3);
+  const Case cases[] = {
+      {"overlapping", {left, right, disc, island}, 10 + (14 - 2) + 14 + 12, 10 + (17 + root3) + 19 + (11 + root3)},
+      {"one loop twice", {left, left}, 0, 30},
+      {"one inside the other", {left, island}, 30 - 2, 30},
+  };
+  for (const Case& one : cases) {
+    for (const auto& [angle, scale] : {std::pair{0.0, 1.0}, {kPi / 4, 0.01}, {2.0, 1000.0}}) {
+      for (const Vec2 place : {Vec2{}, Vec2{1e6, -1e6}}) {
+        SCOPED_TRACE(testing::Message() << one.name << ", scale " << scale << ", at " << place.x);
+        const Affine map = Affine::rotation(angle) * Affine::translation(place) * Affine::scaling(scale, scale);
+        std::vector<Loop> loops;
+        for (const Loop& loop : one.loops) loops.push_back(transformed(loop, map));
+        for (const auto& [style, length] :
+             {std::pair{HatchStyle::kNormal, one.everySecond}, {HatchStyle::kIgnore, one.whole}}) {
+          const Hatch hatch{loopsForStyle(loops, style), everyUnit(), angle, scale, unitesLoops(style)};
+          EXPECT_NEAR(totalLength(hatch) / scale, length, 1e-3)
+              << (style == HatchStyle::kIgnore ? "whole" : "every second");
+        }
+      }
+    }
+  }
+}
+
+TEST(Hatch, ALoopTurnsCounterClockwiseWhateverWayItWasGiven) {
+  struct Case {
+    const char* name;
+    Loop counterClockwise;
+    Loop clockwise;
+    bool (*isInside)(Vec2);
+  };
+  // The right half of a disc, closed by the gap between the arc's ends.
+  const auto halfDisc = [](Vec2 point) { return point.x > 0 && norm(point) < 2; };
+  const Case cases[] = {
+      {"rectangle", rectangle({0, 0}, {3, 2}), polygon({{0, 0}, {0, 2}, {3, 2}, {3, 0}}),
+       [](Vec2 point) { return point.x > 0 && point.x < 3 && point.y > 0 && point.y < 2; }},
+      {"circle",
+       circle({1, 1}, 2),
+       {shared(Arc({1, 1}, 2, 1, -2 * kPi))},
+       [](Vec2 point) {
+         return distance(point, {1, 1}) < 2;
+       }},
+      {"half disc", {shared(Arc({0, 0}, 2, -kPi / 2, kPi))}, {shared(Arc({0, 0}, 2, kPi / 2, -kPi))}, halfDisc},
+  };
+  for (const Case& one : cases) {
+    for (const bool isClockwise : {false, true}) {
+      SCOPED_TRACE(testing::Message() << one.name << (isClockwise ? ", clockwise" : ""));
+      const Loop& given = isClockwise ? one.clockwise : one.counterClockwise;
+      const Loop turned = counterClockwise(given);
+      ASSERT_EQ(turned.size(), given.size());
+      for (const geo::CurvePtr& curve : turned) {
+        EXPECT_TRUE(one.isInside(curve->point(0.5) + leftOf(unit(curve->derivative(0.5))) * 0.01));
+      }
+    }
+  }
+}
+
 TEST(Hatch, JoinsCurvesOfAnyOrderAndDirectionIntoLoops) {
   const std::vector<Loop> loops =
       loopsOf({shared(Segment({0, -1}, {4, -1})), shared(Arc::circle({2, 0}, 0.5)), shared(Segment({0, -1}, {0, 1})),

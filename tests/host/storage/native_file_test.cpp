@@ -1,6 +1,12 @@
+#include "host/storage/native_file.h"
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <numeric>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <platform/interfaces/collections.h>
 #include <platform/interfaces/db_object.h>
@@ -88,11 +94,57 @@ TEST_F(NativeFileTest, AMissingTruncatedOrDamagedFileLeavesTheDrawingAsItWas) {
   EXPECT_EQ(open(id).ownerId(), drawing().currentSpaceId());
 }
 
-TEST_F(NativeFileTest, AFileOfANewerVersionIsRefused) {
+TEST_F(NativeFileTest, AFileOfALaterOrOfNoVersionIsRefused) {
   constexpr std::size_t kVersionOffset = 8;
+  const ZynDbObjectId line = append(new ZynDbLine);
   ASSERT_EQ(save(), kOk);
-  ++contents()[kVersionOffset];
-  EXPECT_EQ(read(), Plenk::kNotApplicable);
+  for (const std::uint32_t version : {zynhost::FileHeader::kVersion + 1, 0U}) {
+    std::memcpy(&contents()[kVersionOffset], &version, sizeof version);
+    EXPECT_EQ(read(), Plenk::kNotApplicable) << version;
+    EXPECT_FALSE(host.saveInVersion(drawing(), file.c_str(), version)) << version;
+  }
+  EXPECT_EQ(open(line).ownerId(), drawing().currentSpaceId());
+}
+
+TEST_F(NativeFileTest, EachVersionThatHasBeenWrittenReadsFieldForField) {
+  std::vector<std::uint32_t> versions;
+  for (const auto& kept : std::filesystem::directory_iterator(ZYNDB_FORMAT_DRAWINGS)) {
+    SCOPED_TRACE(kept.path());
+    const std::uint32_t version = std::stoul(kept.path().stem());
+    const std::string written = zynhost::FileSystem::real().read(kept.path()).value();
+    versions.push_back(version);
+
+    ASSERT_EQ(drawing().readJvrFile(kept.path().wstring().c_str()), kOk);
+    // A field read into the wrong place, or not at all, would come back changed.
+    ASSERT_TRUE(host.saveInVersion(drawing(), file.c_str(), version));
+    const auto differs = std::mismatch(written.begin(), written.end(), contents().begin(), contents().end());
+    EXPECT_EQ(differs.first, written.end()) << "differs from byte " << differs.first - written.begin();
+  }
+  std::ranges::sort(versions);
+  std::vector<std::uint32_t> everyVersion(zynhost::FileHeader::kVersion);
+  std::iota(everyVersion.begin(), everyVersion.end(), zynhost::FileHeader::kFirstVersion);
+  EXPECT_EQ(versions, everyVersion) << "each version keeps the drawing that its build wrote";
+}
+
+TEST_F(NativeFileTest, PassesOverWhatARecordHoldsBeyondTheFieldsThatItKnows) {
+  constexpr std::size_t kHeaderSize = 16;
+  constexpr std::size_t kLongestOneByteLength = 0x7F;
+  const std::string more = "more";
+  append(new ZynDbLine({1, 2, 0}, {3, 4, 0}));
+  ASSERT_EQ(save(), kOk);
+  const std::string saved = contents();
+
+  // The last record ends the file, behind a byte that gives its length.
+  bool taken = false;
+  for (std::size_t at = saved.size() - 1; !taken && at-- > kHeaderSize;) {
+    const std::size_t length = saved.size() - at - 1;
+    if (length + more.size() > kLongestOneByteLength) break;
+    if (static_cast<unsigned char>(saved[at]) != length) continue;
+    std::string longer = saved + more;
+    longer[at] = static_cast<char>(length + more.size());
+    taken = fuzz::nativeFile(longer);
+  }
+  EXPECT_TRUE(taken);
 }
 
 TEST_F(NativeFileTest, ALinkMustLeadToAnObjectOfItsKindAndOwnersMustEnd) {

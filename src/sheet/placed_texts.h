@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "src/sheet/measuring.h"
+#include "src/sheet/point_grid.h"
+
+/// A template's texts, kept in order, that answer where they lie and what they say without a look at every one of
+/// them for each question, so that a template of many cells is read and written in a time near its size. A text lies
+/// where the centre of its box lies.
+class PlacedTexts {
+ public:
+  explicit PlacedTexts(std::vector<TemplateText> texts);
+
+  /// The first that lies strictly inside the cell, or null.
+  const TemplateText* firstIn(const SheetBox& cell) const;
+  /// In order.
+  std::vector<const TemplateText*> allIn(const SheetBox& cell) const;
+  /// The first of those nearest to the point, or null when there are none.
+  const TemplateText* nearestTo(const ZynGePoint3d& point) const;
+  /// Whether one that says `contents`, in any case of letters, has a box that overlaps the cell.
+  bool saysOver(std::wstring_view contents, const SheetBox& cell) const;
+
+ private:
+  /// Those that say one thing.
+  struct Saying {
+    std::vector<std::size_t> texts;
+    PointGrid centers{{}};
+    /// Half the widest box and half the highest, by which a cell grows to take in the centre of every box that
+    /// overlaps it.
+    double halfWidth = 0;
+    double halfHeight = 0;
+  };
+
+  std::vector<TemplateText> texts_;
+  /// The centres, each under the text's place in order.
+  PointGrid centers_;
+  /// Under the folded contents.
+  std::unordered_map<std::wstring, Saying> bySaying_;
+};
