@@ -74,8 +74,13 @@ class Object : public Implements<Component<IKwZynObject>, IKwDbObject> {
   /// Where a kind of object serves several wrapper classes, chooses one by its name.
   void wrapAs(std::string_view className);
 
+  /// Every check of a wrapper asks for `IKwDbObject`, and the host asks for `Object`.
+  bool offerFirst(const GUID& iid, void** out) {
+    return offer<Object>(this, iid, out) || offer<IKwDbObject>(this, iid, out);
+  }
+  /// For the classes that derive from it directly.
   HRESULT QueryInterface(const GUID& iid, void** out) override {
-    return offer<Object>(this, iid, out) ? S_OK : Implements::QueryInterface(iid, out);
+    return !withholds(iid) && (offerFirst(iid, out) || offerOwn(iid, out)) ? S_OK : refuse(out);
   }
 
   // IKwZynObject

@@ -18,12 +18,6 @@ HRESULT onStack(Action action) {
 
 }  // namespace
 
-HRESULT TransactionObject::QueryInterface(const GUID& iid, void** out) {
-  if (iid != IKwDbObject::kIid) return Object::QueryInterface(iid, out);
-  *out = nullptr;
-  return E_NOINTERFACE;
-}
-
 Transaction::~Transaction() {
   if (stack_) stack_->started_.erase(this);
 }

@@ -16,7 +16,7 @@ class TransactionStack;
 class TransactionObject : public Object {
  public:
   bool isSound() const override { return false; }
-  HRESULT QueryInterface(const GUID& iid, void** out) override;
+  bool withholds(const GUID& iid) const { return iid == IKwDbObject::kIid; }
 };
 
 /// It holds no graphics back, and so does not answer `IKwTransactionFlush`.

@@ -20,12 +20,6 @@ KindIndex kindOfTable(TableId id) { return findKind(kTableKinds.at(static_cast<s
 
 }  // namespace
 
-HRESULT Record::QueryInterface(const GUID& iid, void** out) {
-  if (iid != IKwDbContainer::kIid || homeTable() == TableId::kBlocks) return ImplementsShared::QueryInterface(iid, out);
-  *out = nullptr;
-  return E_NOINTERFACE;
-}
-
 Ref<Table> Table::makeFor(TableId id) {
   Ref<Table> table = as<Table>(makeObject(kindOfTable(id)).get());
   table->id_ = id;

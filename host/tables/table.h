@@ -45,7 +45,7 @@ class Record : public ImplementsShared<Named<Container>, IKwDbRecord> {
   /// The table in which a drawing keeps such a record.
   virtual TableId homeTable() const = 0;
 
-  HRESULT QueryInterface(const GUID& iid, void** out) override;
+  bool withholds(const GUID& iid) const { return iid == IKwDbContainer::kIid && homeTable() != TableId::kBlocks; }
   HRESULT getName(BSTR* out) override { return Named::getName(out); }
   HRESULT setName(BSTR name) override { return rename(name); }
 
