@@ -30,11 +30,11 @@ Ref<IUnknown> Classes::create(const GUID& classId) const {
 
 void Classes::addMaker(std::vector<Maker>& makers, std::size_t place, Maker maker) {
   makers.resize(std::max(makers.size(), place + 1));
-  if (!makers[place]) makers[place] = std::move(maker);
+  if (!makers[place]) makers[place] = maker;
 }
 
 Classes::Maker Classes::objectMaker(KindIndex kind) {
-  return [kind] { return Ref<IKwZynObject>(makeObject(kind)); };
+  return {[](KindIndex made) -> Ref<IUnknown> { return Ref<IKwZynObject>(makeObject(made)); }, kind};
 }
 
 }  // namespace zynhost

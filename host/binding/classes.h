@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -50,7 +49,7 @@ class Classes {
   /// A component that is no `Object`.
   template <class Host, class Index>
   void addValue(Index index) {
-    addMaker(index, [] { return query<IUnknown>(makeComponent<Host>()); });
+    addMaker(index, {[](KindIndex) { return query<IUnknown>(makeComponent<Host>()); }});
   }
 
   /// Null when nothing stands under the index.
@@ -63,7 +62,14 @@ class Classes {
   Ref<IUnknown> create(const GUID& classId) const;
 
  private:
-  using Maker = std::function<Ref<IUnknown>()>;
+  /// What makes the component under an index: an object of the kind, or a value of its own.
+  struct Maker {
+    Ref<IUnknown> (*make)(KindIndex kind) = nullptr;
+    KindIndex kind = 0;
+
+    explicit operator bool() const { return make != nullptr; }
+    Ref<IUnknown> operator()() const { return make(kind); }
+  };
 
   static constexpr std::size_t tableOf(ClassIndex) { return 0; }
   static constexpr std::size_t tableOf(GeometryIndex) { return 1; }
@@ -81,9 +87,9 @@ class Classes {
 
   template <class Index>
   void addMaker(Index index, Maker maker) {
-    addMaker(tables_[tableOf(index)], static_cast<std::size_t>(index), std::move(maker));
+    addMaker(tables_[tableOf(index)], static_cast<std::size_t>(index), maker);
   }
-  void addMaker(const GUID& classId, Maker maker) { byClassId_.emplace_back(classId, std::move(maker)); }
+  void addMaker(const GUID& classId, Maker maker) { byClassId_.emplace_back(classId, maker); }
   static void addMaker(std::vector<Maker>& makers, std::size_t place, Maker maker);
   static Maker objectMaker(KindIndex kind);
 

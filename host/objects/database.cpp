@@ -96,14 +96,17 @@ HRESULT Database::wrapperRemoved(ZynObject* wrapper) {
   return S_OK;
 }
 
-Table* Database::table(TableId id) const {
-  if (id == TableId::kCoordinateSystems) return sheet() ? sheet()->coordinateSystems() : nullptr;
-  return contents_.tables.at(static_cast<std::size_t>(id)).get();
+Table* Database::coordinateSystems() const {
+  const Sheet* current = sheet();
+  return current ? current->coordinateSystems() : nullptr;
 }
 
 Sheet* Database::sheet() const { return current<Sheet>(TableId::kSheets); }
 
-Block* Database::currentSpace() const { return sheet() ? sheet()->block() : nullptr; }
+Block* Database::currentSpace() const {
+  const Sheet* current = sheet();
+  return current ? current->block() : nullptr;
+}
 
 HRESULT Database::objectByHandle(std::int32_t handle, ZynDbStub** out) {
   if (!byHandle_) {
@@ -180,7 +183,8 @@ HRESULT Database::setCurrentSheet(IKwDbPaperTableRecord* sheet) {
 }
 
 HRESULT Database::getCurrentLayout(IKwDbBlockReference** out) {
-  return handOut(sheet() ? &sheet()->layout() : nullptr, out);
+  Sheet* current = sheet();
+  return handOut(current ? &current->layout() : nullptr, out);
 }
 
 HRESULT Database::getModelSpaceLayout(IKwDbBlockReference** out) {

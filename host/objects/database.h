@@ -48,7 +48,10 @@ class Database final : public Implements<Object, IKwDatabase, IKwHostDatabase, I
   void fields(Archive& archive) override { archive(contents_); }
 
   /// Null only for the coordinate systems, of a drawing without a sheet.
-  Table* table(TableId id) const;
+  Table* table(TableId id) const {
+    return id == TableId::kCoordinateSystems ? coordinateSystems()
+                                             : contents_.tables.at(static_cast<std::size_t>(id)).get();
+  }
   /// The current record of the table of `T`, or null.
   template <class T>
   T* current(TableId id) const {
@@ -152,6 +155,8 @@ class Database final : public Implements<Object, IKwDatabase, IKwHostDatabase, I
   HRESULT setCurrent(TableId id, I* record) {
     return table(id)->setCurrentItem(as<Object>(record));
   }
+  /// Those of the current sheet.
+  Table* coordinateSystems() const;
   /// Takes all objects out of the drawing, and answers them.
   std::vector<Ref<Object>> expireObjects();
 

@@ -44,11 +44,9 @@ bool Table::spares(const Object& record, const Container& destination) const {
   return isUnused && as<Table>(&destination);
 }
 
-Object* Table::current() const {
-  Object* chosen = Container::current();
-  if (!chosen || chosen->isAlive() || id_ == TableId::kCoordinateSystems) return chosen;
+Object* Table::firstLiveOr(Object* fallback) const {
   const std::vector<Object*> live = liveItems<Object>();
-  return live.empty() ? chosen : live.front();
+  return live.empty() ? fallback : live.front();
 }
 
 Record* Table::findLive(std::wstring_view name) const {

@@ -64,7 +64,10 @@ class Table : public Container {
   bool serves(TableId id) const;
   /// In a drawing's table the first live record stands in for a current one that is erased, so that new work does not
   /// go to a sheet or a layer that is gone.
-  Object* current() const override;
+  Object* current() const final {
+    Object* chosen = Container::current();
+    return !chosen || chosen->isAlive() || id_ == TableId::kCoordinateSystems ? chosen : firstLiveOr(chosen);
+  }
   /// The first record of that name, in any case of letters, that is not erased; or null.
   Record* findLive(std::wstring_view name) const;
   /// The stem, followed by the first number from 1 on that gives a name which `findLive` does not find.
@@ -78,6 +81,9 @@ class Table : public Container {
   bool spares(const Object& record, const Container& destination) const override;
 
  private:
+  /// The first record that is not erased, or `fallback` when there is none.
+  Object* firstLiveOr(Object* fallback) const;
+
   TableId id_ = TableId::kNone;
 };
 

@@ -18,10 +18,10 @@ HRESULT createThroughLocator(const GUID& iid, void** out, Ask ask) {
   return made ? made->QueryInterface(iid, out) : E_POINTER;
 }
 
-template <class Index>
-HRESULT createInTable(HRESULT (Locator::*table)(int, int, IUnknown**), Index index, const GUID& iid, void** out) {
+template <HRESULT (Locator::*kTable)(int, int, IUnknown**), class Index>
+HRESULT createInTable(Index index, const GUID& iid, void** out) {
   return createThroughLocator(
-      iid, out, [&](Locator& locator, IUnknown** made) { return (locator.*table)(static_cast<int>(index), 0, made); });
+      iid, out, [&](Locator& locator, IUnknown** made) { return (locator.*kTable)(static_cast<int>(index), 0, made); });
 }
 
 template <class Index>
@@ -51,11 +51,11 @@ Ref<IKwZynObject> madeBy(HRESULT (*create)(const Index&, IKwZynObject**), const 
 }  // namespace
 
 HRESULT createComponent(ClassIndex index, const GUID& iid, void** out) {
-  return createInTable(&Locator::CreateByIndex, index, iid, out);
+  return createInTable<&Locator::CreateByIndex>(index, iid, out);
 }
 
 HRESULT createComponent(GeometryIndex index, const GUID& iid, void** out) {
-  return createInTable(&Locator::CreateGeometryByIndex, index, iid, out);
+  return createInTable<&Locator::CreateGeometryByIndex>(index, iid, out);
 }
 
 HRESULT createComponent(MechanicalIndex index, const GUID& iid, void** out) {
@@ -67,7 +67,7 @@ HRESULT createComponent(ViewIndex index, const GUID& iid, void** out) {
 }
 
 HRESULT createComponent(TransactionIndex index, const GUID& iid, void** out) {
-  return createInTable(&Locator::CreateTransactionByIndex, index, iid, out);
+  return createInTable<&Locator::CreateTransactionByIndex>(index, iid, out);
 }
 
 HRESULT createComponent(const GUID& classId, const GUID& iid, void** out) {

@@ -32,8 +32,20 @@ Ref<IKwDbBlockTableRecord> modelSpaceOf(const Ref<IKwDatabase>& drawing) {
 }
 
 Ref<IKwDbBlockTableRecord> currentSpaceOf(const Ref<IKwDatabase>& drawing) {
-  const auto layouts = fetch(query<IKwHostDatabase>(drawing), &IKwHostDatabase::getLayoutManager);
+  const auto layouts = fetch(drawing, &IKwDatabase::getLayoutManager);
   return fetch(fetch(layouts, &IKwLayoutManager::getCurrentLayout), &IKwDbBlockReference::getBlockRecord);
+}
+
+// These two ask for no further interface where the host hands out the same pointer, as the bundled one does.
+
+bool isWorkingDrawing(const Ref<IKwDatabase>& drawing, const Ref<IKwDatabase>& working) {
+  return working && (drawing == working || sameObject(drawing, working));
+}
+
+/// Whether `block`, the implementation of `holder`, is where the drawing puts an entity that has no owner.
+bool isCurrentSpace(const Ref<IKwDatabase>& drawing, const ZynDbObject& holder, const Ref<IKwDbObject>& block) {
+  const auto space = currentSpaceOf(drawing);
+  return (space && space == implementationAs<IKwDbBlockTableRecord>(holder)) || sameObject(space, block);
 }
 
 /// The record that holds the entities: for a sheet, its block.
@@ -91,17 +103,18 @@ Plenk::ErrorStatus ZynDbBlockTableRecord::appendZynDbEntity(ZynDbEntity* entity)
   const auto entityCore = implementationAs<IKwDbObject>(entity);
   if (!entityCore) return Plenk::kNotAvailable;
 
-  const auto block = implementationAs<IKwDbObject>(holderOfEntities(*this));
+  const ZynDbObject& holder = holderOfEntities(*this);
+  const auto block = implementationAs<IKwDbObject>(holder);
   const auto drawing = fetch(block, &IKwDbObject::getDatabase);
   const auto working = workingDatabaseImpl();
-  if (!working || !sameObject(drawing, working)) {
+  if (!isWorkingDrawing(drawing, working)) {
     if (const auto entities = query<IKwDbContainer>(block)) return appendAtOnce(*entities, drawing.get(), *entityCore);
   }
 
   markAsNew(*entityCore);
   // An entity without an owner goes to the current space.
   const bool hasOwner = static_cast<bool>(fetch(entityCore, &IKwDbObject::getOwnerObject));
-  if (hasOwner || !sameObject(currentSpaceOf(working), block)) entityCore->setOwnerObject(block.get());
+  if (hasOwner || !isCurrentSpace(working, holder, block)) entityCore->setOwnerObject(block.get());
   return Plenk::kOk;
 }
 
