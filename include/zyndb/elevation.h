@@ -147,6 +147,10 @@ class ZYN_API ZynDbDimElevation : public ZynDbEntity {
   /// database's current one. `kReferenceMissing` while the mark has no style.
   Plenk::ErrorStatus updateRelation(ZynDbDatabase* database, unsigned long handleMap) override;
 
+ protected:
+  /// That of a clone, which alone takes the data that the wrapper keeps.
+  Ref<IKwZynObject> snapshotCopy() const override { return implementationOfClone(); }
+
  private:
   struct Data {
     Data();

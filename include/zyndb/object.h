@@ -81,4 +81,8 @@ class ZYN_API ZynDbObject : public ZynGiDrawable {
   /// With both arguments set it also marks the object as changed. Throws for an unbound wrapper too.
   void assertWriteEnabled(int autoUndo = 1, int recordModified = 1);
   void assertNotifyEnabled() const;
+
+ protected:
+  /// The copy that a clone would wrap, and the same notice to the dependents.
+  Ref<IKwZynObject> snapshotCopy() const override;
 };

@@ -72,6 +72,9 @@ class ZYN_API ZynDbSymbolTable : public ZynDbObject {
  protected:
   ZynDbSymbolTable() = default;
 
+  /// The table itself, as for a clone.
+  Ref<IKwZynObject> snapshotCopy() const override { return GetZynObject(); }
+
   /// Makes the table the record's owner, and leaves the rest to the record's `close`.
   Plenk::ErrorStatus addOnClose(ZynDbSymbolTableRecord* record);
   bool hasLiveRecord(ZynDbObjectId id) const;

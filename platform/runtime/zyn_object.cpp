@@ -96,11 +96,14 @@ void ZynObject::giveUpCreationReference() {
 }
 
 void ZynObject::takeSnapshot() {
-  const std::unique_ptr<ZynObject> copy(clone());
-  if (!copy) return;
-  snapshot_ = copy->GetZynObject();
-  // A table's clone wraps the table itself.
+  snapshot_ = snapshotCopy();
+  // A table's snapshot is the table itself.
   if (snapshot_ && snapshot_.get() != implementation()) snapshot_->markAsSnapshotOf(implementation());
+}
+
+Ref<IKwZynObject> ZynObject::implementationOfClone() const {
+  const std::unique_ptr<ZynObject> copy(clone());
+  return copy ? copy->GetZynObject() : nullptr;
 }
 
 ZynClass* ZynObject::isA() const { return gpDesc; }

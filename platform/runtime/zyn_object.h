@@ -86,6 +86,10 @@ class ZYN_API ZynObject {
   /// The implementation of a copy taken before the object's first recorded change; null until then.
   IKwZynObject* snapshot() const { return snapshot_.get(); }
   void takeSnapshot();
+  /// The implementation that `takeSnapshot` keeps: here that of a clone.
+  virtual Ref<IKwZynObject> snapshotCopy() const { return implementationOfClone(); }
+  /// The implementation of a clone, whose wrapper then goes.
+  Ref<IKwZynObject> implementationOfClone() const;
 
  private:
   static constexpr std::uintptr_t kOnHeap = 1;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <platform/interfaces/database.h>
 #include <platform/interfaces/drawable.h>
 #include <platform/interfaces/entity.h>
@@ -41,12 +43,24 @@ int isOpenWith(const ZynDbObject& object, std::uint32_t bit) {
   return !core || hasStateBit(*core, bit);
 }
 
-void notifyDependents(const ZynDbObject& object) {
-  const auto core = coreOf(object);
-  const auto dependents = core ? createObject31() : nullptr;
+// Every first change of an object asks for a list of its dependents and nearly always leaves it empty, so each thread
+// keeps an empty one for the next.
+[[gnu::tls_model("initial-exec")]] thread_local Ref<IKwObjectList> spareDependentList;
+
+void notifyDependents(IKwDbObject& core) {
+  Ref<IKwObjectList>& spare = spareDependentList;
+  Ref<IKwObjectList> dependents = spare ? std::move(spare) : createObject31();
   if (!dependents) return;
-  core->collectNotifyList(kObjFlagInDatabase, dependents.get());
+  core.collectNotifyList(kObjFlagInDatabase, dependents.get());
+  if (fetchValue(dependents, &IKwObjectList::getFirst) == 0) {
+    spare = std::move(dependents);
+    return;
+  }
   for (const auto& dependent : listItems<IKwDbObject>(dependents)) dependent->notifyEvent(kObjNotifyEvent);
+}
+
+void notifyDependents(const ZynDbObject& object) {
+  if (const auto core = coreOf(object)) notifyDependents(*core);
 }
 
 auto drawOperationFor(long regenKind) {
@@ -82,7 +96,7 @@ void ZynDbObject::assertWriteEnabled(int autoUndo, int recordModified) {
 
   if (!snapshot() && hasStateBit(*core, kObjFlagInDatabase)) takeSnapshot();
   core->setStateBits(kObjFlagModified);
-  notifyDependents(*this);
+  notifyDependents(*core);
 }
 
 void ZynDbObject::assertNotifyEnabled() const {
@@ -168,6 +182,12 @@ Plenk::ErrorStatus ZynDbObject::xDataTransformBy(const ZynGeMatrix3d&) {
 
 ZynObject* ZynDbObject::clone() const {
   ZynObject* copy = ZynObject::clone();
+  notifyDependents(*this);
+  return copy;
+}
+
+Ref<IKwZynObject> ZynDbObject::snapshotCopy() const {
+  auto copy = fetch(implementation(), &IKwZynObject::duplicate);
   notifyDependents(*this);
   return copy;
 }
