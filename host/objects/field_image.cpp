@@ -12,24 +12,30 @@ namespace {
 
 class ImageReader final : public Archive {
  public:
-  ImageReader(std::span<const std::byte> bytes, const Ref<Object>* references, bool copying)
-      : Archive(bytes), next_(references), copying_(copying) {}
+  /// A copying reader given a `holder` makes the copy of each part that object's, and lets go of each part that it
+  /// replaces, as `Tree::editParts` would.
+  ImageReader(std::span<const std::byte> bytes, const Ref<Object>* references, bool copying, Object* holder = nullptr)
+      : Archive(bytes), next_(references), copying_(copying), holder_(holder) {}
 
   bool copying() const override { return copying_; }
   void reference(Role role, Ref<Object>& target) override {
     bool present = false;
     (*this)(present);
+    const bool isPart = role == Role::kPart;
+    if (isPart && holder_) forgetHolder(target.get());
     target = present ? *next_++ : nullptr;
-    if (!present || !copying_ || role != Role::kPart) return;
+    if (!present || !copying_ || !isPart) return;
     const bool alive = target->isAlive();
     target = target->cloned();
     Tree::restoreAlive(*target, alive);
+    if (holder_) Tree::setHolder(*target, holder_, Arrival::kNew);
   }
   void items(std::vector<Ref<Object>>&) override {}
 
  private:
   const Ref<Object>* next_;
   bool copying_;
+  Object* holder_;
 };
 
 /// An object's fields as bytes, with those of its parts, and with its links as addresses.
@@ -87,12 +93,14 @@ class HandoverScope {
 /// has grown; a copy of parts within a copy takes another.
 class ScratchImage {
  public:
-  ScratchImage() : image_(spare() ? std::move(spare()) : std::make_unique<FieldImages>(FieldImages::Use::kCopying)) {}
+  ScratchImage()
+      : spare_(spare()),
+        image_(spare_ ? std::move(spare_) : std::make_unique<FieldImages>(FieldImages::Use::kCopying)) {}
   ScratchImage(const ScratchImage&) = delete;
   ScratchImage& operator=(const ScratchImage&) = delete;
   ~ScratchImage() {
     image_->dropFrom({});
-    if (!spare()) spare() = std::move(image_);
+    if (!spare_) spare_ = std::move(image_);
   }
 
   FieldImages* operator->() const { return image_.get(); }
@@ -103,6 +111,7 @@ class ScratchImage {
     return kept;
   }
 
+  std::unique_ptr<FieldImages>& spare_;
   std::unique_ptr<FieldImages> image_;
 };
 
@@ -127,13 +136,23 @@ void FieldImages::reference(Role, Ref<Object>& target) {
 }
 
 void FieldImages::apply(Place place, Object& target) const {
-  ImageReader reader(stored().subspan(place.byte), references_.data() + place.reference, copying());
+  const std::span<const std::byte> bytes = stored().subspan(place.byte);
+  const Ref<Object>* references = references_.data() + place.reference;
   if (!copying()) {
+    ImageReader reader(bytes, references, false);
     Tree::editParts(target, Arrival::kRestored, [&] { target.fields(reader); });
     return;
   }
+  // Outside a drawing, taking in the copies of the parts means no more than naming their holder, which the reader does.
+  const bool isInDrawing = target.drawing() != nullptr;
+  ImageReader reader(bytes, references, true, isInDrawing ? nullptr : &target);
   const HandoverScope scope(reader, nullptr, shared_, place.shared);
-  Tree::editParts(target, Arrival::kNew, [&] { target.fields(reader); });
+  if (isInDrawing) {
+    Tree::editParts(target, Arrival::kNew, [&] { target.fields(reader); });
+    return;
+  }
+  target.fields(reader);
+  Tree::settleOwnParts(target);
 }
 
 void FieldImages::dropFrom(Place place) {

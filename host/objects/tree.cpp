@@ -11,10 +11,12 @@
 namespace zynhost {
 namespace {
 
-/// Passes over the items, so that it costs the same for a container of any size.
+/// Calls `visit(Ref<Object>&)` for every part. It passes over the items, so that it costs the same for a container of
+/// any size.
+template <class Visit>
 class PartVisitor final : public Archive {
  public:
-  explicit PartVisitor(std::function<void(Ref<Object>&)> visit) : Archive(Mode::kVisit), visit_(std::move(visit)) {}
+  explicit PartVisitor(const Visit& visit) : Archive(Mode::kVisit), visit_(visit) {}
 
   void reference(Role role, Ref<Object>& target) override {
     if (role == Role::kPart && target) visit_(target);
@@ -22,8 +24,14 @@ class PartVisitor final : public Archive {
   void items(std::vector<Ref<Object>>&) override {}
 
  private:
-  std::function<void(Ref<Object>&)> visit_;
+  const Visit& visit_;
 };
+
+template <class Visit>
+void forEachPart(Object& object, const Visit& visit) {
+  PartVisitor<Visit> visitor(visit);
+  object.fields(visitor);
+}
 
 /// Drops what could keep an object alive in a circle, or make its destruction recurse without bound.
 class Cutter final : public Archive {
@@ -47,8 +55,7 @@ void forgetHolder(Object* part) {
 
 std::vector<Ref<Object>> partsOf(Object& object) {
   std::vector<Ref<Object>> parts;
-  PartVisitor visitor([&](Ref<Object>& part) { parts.push_back(part); });
-  object.fields(visitor);
+  forEachPart(object, [&](Ref<Object>& part) { parts.push_back(part); });
   return parts;
 }
 
@@ -81,16 +88,13 @@ void Tree::setHolder(Object& object, Object* holder, Arrival arrival) {
   if (destination) enter(object, *destination, arrival);
 }
 
-void Tree::editParts(Object& object, Arrival arrival, const std::function<void()>& edit) {
-  const std::vector<Ref<Object>> before = partsOf(object);
-  edit();
+void Tree::settleParts(Object& object, Arrival arrival, const std::vector<Ref<Object>>& before) {
   for (const Ref<Object>& part : before) part->holder_ = nullptr;
 
-  PartVisitor adopter([&](Ref<Object>& part) {
+  forEachPart(object, [&](Ref<Object>& part) {
     if (part->holder_ || object.isWithin(*part) || ownersLeadTo(*part, &object)) part = part->cloned();
     setHolder(*part, &object, arrival);
   });
-  object.fields(adopter);
 
   for (const Ref<Object>& part : before) {
     if (!part->holder_) setHolder(*part, nullptr, arrival);

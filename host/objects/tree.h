@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "host/objects/object.h"
@@ -52,7 +51,15 @@ class Tree {
   /// Makes `holder` the object's holder, or nothing when it is null, and takes its subtree into the holder's drawing.
   static void setHolder(Object& object, Object* holder, Arrival arrival);
   /// Runs an edit of the object's parts, then takes in the new ones and lets go of those that it dropped.
-  static void editParts(Object& object, Arrival arrival, const std::function<void()>& edit);
+  template <class Edit>
+  static void editParts(Object& object, Arrival arrival, const Edit& edit) {
+    const std::vector<Ref<Object>> before = partsOf(object);
+    edit();
+    settleParts(object, arrival, before);
+  }
+  /// What `editParts` does after the edit of an object that is in no drawing, where every new part has been made its
+  /// own and no part that it dropped still names it as its holder.
+  static void settleOwnParts(Object& object) { object.markStale(); }
 
   /// Cuts the objects off from their drawing, their ids and each other. Wrappers that are left stay safe to use.
   static void expire(const std::vector<Ref<Object>>& objects);
@@ -90,6 +97,7 @@ class Tree {
   static Object* originalOf(const Object& snapshot);
 
  private:
+  static void settleParts(Object& object, Arrival arrival, const std::vector<Ref<Object>>& before);
   static void enter(Object& root, Database& drawing, Arrival arrival);
   static void leave(Object& root);
 };

@@ -52,6 +52,7 @@ class BlockReferenceTest : public DrawingTest {
          at->step()) {
       const ZynDbAttribute& attribute = *ZynDbAttribute::cast(at->entity());
       EXPECT_EQ(at->objectId(), attribute.objectId());
+      EXPECT_EQ(attribute.ownerId(), reference.objectId());
       values.push_back(attribute.isErased() ? L"erased" : take(attribute.tag()) + L'=' + take(attribute.textString()));
     }
     return values;
