@@ -28,10 +28,10 @@ bool Journal::commit() {
   if (levels_.empty()) return false;
   const Level level = levels_.back();
   levels_.pop_back();
-  for (std::size_t i = level.firstEntry; i < entries_.size(); ++i) {
-    const Entry& entry = entries_[i];
-    if (entry.object && entry.what == Entry::What::kChange) Tree::journalDepth(*entry.object) = depthMark();
-  }
+  const std::uint8_t mark = depthMark();
+  std::for_each(entries_.begin() + static_cast<std::ptrdiff_t>(level.firstEntry), entries_.end(), [&](Entry& entry) {
+    if (entry.object && entry.what == Entry::What::kChange) Tree::journalDepth(*entry.object) = mark;
+  });
   if (levels_.empty()) dropFrom(level);
   return true;
 }

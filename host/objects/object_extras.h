@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,10 @@
 namespace zynhost {
 
 struct Object::Extras {
+  // Every snapshot has these, and lives as long as the wrapper that took it.
+  static void* operator new(std::size_t size) { return allocateObject(size); }
+  static void operator delete(void* extras, std::size_t size) noexcept { freeObject(extras, size); }
+
   /// Each with the application id under which it is kept.
   std::vector<std::pair<GUID, Part<NamedItem>>> namedData;
   /// The wrappers beside `wrapper_`.
