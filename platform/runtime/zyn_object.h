@@ -86,7 +86,9 @@ class ZYN_API ZynObject {
   /// The implementation of a copy taken before the object's first recorded change; null until then.
   IKwZynObject* snapshot() const { return snapshot_.get(); }
   void takeSnapshot();
-  /// The implementation that `takeSnapshot` keeps: here that of a clone.
+  /// The implementation that `takeSnapshot` keeps: here that of a clone. A database object's is a copy of its
+  /// implementation made without a wrapper, so a class that keeps data in its wrapper and copies it in `clone` answers
+  /// `implementationOfClone()` here, as the elevation mark does.
   virtual Ref<IKwZynObject> snapshotCopy() const { return implementationOfClone(); }
   /// The implementation of a clone, whose wrapper then goes.
   Ref<IKwZynObject> implementationOfClone() const;
