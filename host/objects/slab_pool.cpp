@@ -43,7 +43,7 @@ struct alignas(std::max_align_t) SlabPool::Slab {
 };
 
 void* SlabPool::take(std::size_t size) {
-  const std::lock_guard lock(mutex_);
+  const Lock lock(taken_);
   if (!withRoom_) {
     // The first one takes only the small pages that it uses.
     list(Slab::map(/*huge=*/slabCount_ > 0));
@@ -56,7 +56,7 @@ void* SlabPool::take(std::size_t size) {
 }
 
 void SlabPool::giveBack(void* object, std::size_t size) {
-  const std::lock_guard lock(mutex_);
+  const Lock lock(taken_);
   Slab* slab = Slab::of(object);
   if (!slab->hasRoom(size)) list(slab);
   slab->giveBack(object);

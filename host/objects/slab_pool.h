@@ -1,7 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
-#include <mutex>
+#include <thread>
 
 namespace zynhost {
 
@@ -20,10 +21,27 @@ class SlabPool {
  private:
   struct Slab;
 
+  /// Held for the few steps of a take or a give-back. Objects belong to one thread, so another one seldom waits, and
+  /// never for long.
+  class Lock {
+   public:
+    explicit Lock(std::atomic<bool>& taken) : taken_(taken) {
+      while (taken_.exchange(true, std::memory_order_acquire)) {
+        while (taken_.load(std::memory_order_relaxed)) std::this_thread::yield();
+      }
+    }
+    ~Lock() { taken_.store(false, std::memory_order_release); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+   private:
+    std::atomic<bool>& taken_;
+  };
+
   void list(Slab* slab);
   void unlist(const Slab* slab);
 
-  std::mutex mutex_;
+  std::atomic<bool> taken_ = false;
   /// Only the slabs that have room are listed.
   Slab* withRoom_ = nullptr;
   /// One empty slab stays, so that making and dropping temporaries does not map and unmap.
