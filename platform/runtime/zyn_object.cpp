@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include <platform/runtime/block_heap.h>
 #include <platform/runtime/zyn_object.h>
 
 namespace {
@@ -43,18 +44,27 @@ ZynClass rootClass("ZynObject", sizeof(ZynObject), ZynClass::kFlagsWithoutFactor
 
 ZynClass* ZynObject::gpDesc = &rootClass;
 
-void* ZynObject::operator new(std::size_t size) { return freshBlocks.remember(::operator new(size), size); }
+// A drawing holds a wrapper for each of its many objects, so they come from the blocks that the objects come from.
+
+void* ZynObject::operator new(std::size_t size) { return freshBlocks.remember(zyn::takeBlock(size), size); }
 
 void* ZynObject::operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return freshBlocks.remember(::operator new(size, std::nothrow), size);
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
-void ZynObject::operator delete(void* block) noexcept {
+void ZynObject::operator delete(void* block, std::size_t size) noexcept {
   freshBlocks.claim(block);  // still there when an argument of the constructor threw
-  ::operator delete(block);
+  zyn::giveBackBlock(block, size);
 }
 
-void ZynObject::operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+void ZynObject::operator delete(void* block, const std::nothrow_t&) noexcept {
+  freshBlocks.claim(block);
+  zyn::giveBackBlock(block);
+}
 
 ZynObject::ZynObject(IKwZynObject* implementation) : word_(freshBlocks.claim(this) ? kOnHeap : 0) {
   bind(implementation);

@@ -1,12 +1,12 @@
-#include "host/objects/slab_pool.h"
-
 #include <sys/mman.h>
 
 #include <cstdint>
 #include <new>
 #include <utility>
 
-namespace zynhost {
+#include <platform/runtime/slab_pool.h>
+
+namespace zyn {
 
 /// Stands at the start of its memory, which is aligned to its size, so that an object's address leads to it.
 struct alignas(std::max_align_t) SlabPool::Slab {
@@ -20,7 +20,7 @@ struct alignas(std::max_align_t) SlabPool::Slab {
     if (huge) ::madvise(start, kSlabSize, MADV_HUGEPAGE);
     return new (start) Slab;
   }
-  static Slab* of(void* address) {
+  static Slab* of(const void* address) {
     return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(address) & ~(kSlabSize - 1));
   }
 
@@ -37,6 +37,7 @@ struct alignas(std::max_align_t) SlabPool::Slab {
 
   Slab* previous = nullptr;
   Slab* next = nullptr;
+  Slab* nextMapped = nullptr;
   void* freed = nullptr;  // a list through the freed objects themselves
   std::size_t untouched = sizeof(Slab);
   std::size_t live = 0;
@@ -46,7 +47,9 @@ void* SlabPool::take(std::size_t size) {
   const Lock lock(taken_);
   if (!withRoom_) {
     // The first one takes only the small pages that it uses.
-    list(Slab::map(/*huge=*/slabCount_ > 0));
+    Slab* slab = Slab::map(/*huge=*/slabCount_ > 0);
+    slab->nextMapped = std::exchange(mapped_, slab);
+    list(slab);
     ++slabCount_;
   }
   if (withRoom_ == empty_) empty_ = nullptr;
@@ -64,9 +67,21 @@ void SlabPool::giveBack(void* object, std::size_t size) {
 
   if (Slab* surplus = std::exchange(empty_, slab)) {
     unlist(surplus);
+    Slab** link = &mapped_;
+    while (*link != surplus) link = &(*link)->nextMapped;
+    *link = surplus->nextMapped;
     ::munmap(surplus, kSlabSize);
     --slabCount_;
   }
+}
+
+bool SlabPool::holds(const void* object) {
+  const Lock lock(taken_);
+  const Slab* wanted = Slab::of(object);
+  for (const Slab* slab = mapped_; slab; slab = slab->nextMapped) {
+    if (slab == wanted) return true;
+  }
+  return false;
 }
 
 void SlabPool::list(Slab* slab) {
@@ -80,4 +95,4 @@ void SlabPool::unlist(const Slab* slab) {
   (slab->previous ? slab->previous->next : withRoom_) = slab->next;
 }
 
-}  // namespace zynhost
+}  // namespace zyn

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <thread>
 
-namespace zynhost {
+namespace zyn {
 
 /// Memory for objects of one size, which every call names. Any thread may use it. It has no destructor to run, so that
 /// static objects can give their memory back at any time.
@@ -15,6 +15,8 @@ class SlabPool {
   /// Aligned for any type of that size, which is a multiple of a pointer's.
   void* take(std::size_t size);
   void giveBack(void* object, std::size_t size);
+  /// Whether the object lies in one of the pool's slabs.
+  bool holds(const void* object);
 
   std::size_t slabCount() const { return slabCount_; }
 
@@ -44,9 +46,11 @@ class SlabPool {
   std::atomic<bool> taken_ = false;
   /// Only the slabs that have room are listed.
   Slab* withRoom_ = nullptr;
+  /// Every slab, full or not.
+  Slab* mapped_ = nullptr;
   /// One empty slab stays, so that making and dropping temporaries does not map and unmap.
   Slab* empty_ = nullptr;
   std::size_t slabCount_ = 0;
 };
 
-}  // namespace zynhost
+}  // namespace zyn

@@ -1,19 +1,20 @@
 // Under the address sanitizer no object comes from a pool, so the pool is driven directly.
 
-#include "host/objects/slab_pool.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <platform/runtime/slab_pool.h>
+
 namespace {
 
-using zynhost::SlabPool;
+using zyn::SlabPool;
 
 struct alignas(16) Block {
   std::array<std::size_t, 64> words;
@@ -54,6 +55,14 @@ TEST_F(SlabPoolTest, UsesFreedPlacesAgainAndGivesEmptySlabsBack) {
     shrinkTo(left);
   }
   EXPECT_EQ(pool.slabCount(), 1U);
+}
+
+TEST_F(SlabPoolTest, KnowsTheBlocksOfItsSlabsWhetherFullOrNot) {
+  growTo(kBlocksInASlab + 1);
+  const auto elsewhere = std::make_unique<Block>();
+  EXPECT_TRUE(pool.holds(blocks.front()));
+  EXPECT_TRUE(pool.holds(blocks.back()));
+  EXPECT_FALSE(pool.holds(elsewhere.get()));
 }
 
 TEST_F(SlabPoolTest, TemporariesAcrossTheEndOfASlabKeepTheNextOneMapped) {
