@@ -36,6 +36,7 @@ class Entity : public Implements<Object, IKwDbEntity, IKwDrawable> {
   ~Entity() override;
 
   void fields(Archive& archive) override;
+  Entity* asEntity() override { return this; }
 
   const Properties& properties() const { return properties_; }
   virtual HRESULT setProperties(Properties properties);

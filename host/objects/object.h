@@ -23,6 +23,7 @@ namespace zynhost {
 
 class Container;
 class Database;
+class Entity;
 class NamedItem;
 template <class T>
 class Link;
@@ -62,8 +63,9 @@ class Object : public Implements<Component<IKwZynObject>, IKwDbObject> {
   /// The owner that has been named for the object, or else its holder.
   Object* owner() const { return namedOwner_ ? namedOwner_.get() : holder_; }
   bool isWithin(const Object& other) const;
-  /// Quicker than `as`, for the one question that every commit asks.
+  /// Quicker than `as`, for the questions that every commit asks.
   virtual Container* asContainer() { return nullptr; }
+  virtual Entity* asEntity() { return nullptr; }
 
   NamedItem* namedItem(const GUID& application, std::wstring_view name) const;
   /// A new object with the same fields, its own copies of the parts, and no items.

@@ -1,7 +1,6 @@
 #include "host/tables/block.h"
 
 #include <platform/interfaces/attributes.h>
-#include <platform/interfaces/entity.h>
 
 #include "host/objects/lists.h"
 
@@ -20,6 +19,7 @@ HRESULT Block::getAttributeDefinitions(IKwDbObjColl** out) {
   return handOut(definitions, out);
 }
 
-bool Block::accepts(Object& object) const { return static_cast<bool>(query<IKwDbEntity>(&object)); }
+// Only an entity answers `IKwDbEntity`.
+bool Block::accepts(Object& object) const { return object.asEntity() != nullptr; }
 
 }  // namespace zynhost
