@@ -37,7 +37,7 @@ Archive::~Archive() { std::free(buffer_); }
 
 std::size_t Archive::count(std::size_t stored) {
   const std::size_t count = compact(stored);
-  require(count <= remaining());
+  require(trustsCounts_ || count <= remaining());
   return count;
 }
 

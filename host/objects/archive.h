@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -39,6 +40,11 @@ enum class Role {
   kItem,  ///< A container owns it, and a clone starts without it.
 };
 
+/// A field that goes as the bytes that it lies in: a number, an enumeration, a bool, a point or vector, or an id.
+template <class T>
+concept StoredAsBytes = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, GUID> ||
+    std::is_same_v<T, geo::Vec2> || std::is_same_v<T, geo::Vec3>;
+
 /// What a class's `fields` hands its fields to. That one list serves saving, reading, cloning, copying between
 /// drawings, finding references and rolling back.
 ///
@@ -53,7 +59,7 @@ class Archive {
 
   template <class... Fields>
   void operator()(Fields&... fields) {
-    (transfer(*this, fields), ...);
+    if constexpr (sizeof...(Fields) > 0) transferFrom<0>(std::tie(fields...));
   }
 
   /// Fields that came with a later version than the archive's are left out: a file of that version lacks them, and an
@@ -82,7 +88,8 @@ class Archive {
     loading() ? std::memcpy(data, cursor_, size) : std::memcpy(cursor_, data, size);
     cursor_ += size;
   }
-  /// A number of elements. A loaded one is no greater than the number of bytes that are left.
+  /// A number of elements. A loaded one is no greater than the number of bytes that are left, unless this process
+  /// stored it.
   std::size_t count(std::size_t stored);
   /// A number in as few bytes as it needs: seven bits to a byte.
   std::size_t compact(std::size_t stored);
@@ -115,29 +122,80 @@ class Archive {
     end_ = end;
   }
 
+  /// What is loaded from here on was stored by this process, as an image in memory is, which may keep a list of links
+  /// in no bytes at all.
+  void trustCounts() { trustsCounts_ = true; }
+
   /// The bytes stored so far.
   std::span<const std::byte> stored() const { return {buffer_, cursor_}; }
   void truncate(std::size_t size) { cursor_ = buffer_ + size; }
   std::size_t remaining() const { return static_cast<std::size_t>(end_ - cursor_); }
 
  private:
+  /// Fields that stand side by side in the list and go as bytes go together, with one look at the room that is left.
+  template <std::size_t kFirst, class... Fields>
+  void transferFrom(const std::tuple<Fields&...>& fields) {
+    constexpr std::size_t kRun = bytesRunAt<kFirst, Fields...>();
+    if constexpr (kRun == 0) {
+      transfer(*this, std::get<kFirst>(fields));
+    } else {
+      [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) { asBytes(std::get<kFirst + kIndex>(fields)...); }
+      (std::make_index_sequence<kRun>());
+    }
+    constexpr std::size_t kNext = kFirst + (kRun == 0 ? 1 : kRun);
+    if constexpr (kNext < sizeof...(Fields)) transferFrom<kNext>(fields);
+  }
+
+  /// How many fields from the one at `kFirst` on go as bytes.
+  template <std::size_t kFirst, class... Fields>
+  static constexpr std::size_t bytesRunAt() {
+    constexpr std::array<bool, sizeof...(Fields)> kAsBytes{StoredAsBytes<Fields>...};
+    std::size_t run = 0;
+    while (kFirst + run < kAsBytes.size() && kAsBytes[kFirst + run]) ++run;
+    return run;
+  }
+
+  template <class... Fields>
+  void asBytes(Fields&... fields) {
+    if (visiting()) return;
+    constexpr std::size_t kSize = (sizeof fields + ...);
+    if (remaining() < kSize) makeRoom(kSize);
+    std::byte* at = cursor_;
+    if (loading()) {
+      (load(at, fields), ...);
+    } else {
+      ((std::memcpy(at, &fields, sizeof fields), at += sizeof fields), ...);
+    }
+    cursor_ = at;
+  }
+
+  template <class T>
+  void load(std::byte*& at, T& field) {
+    if constexpr (std::is_same_v<T, bool>) {
+      const auto byte = static_cast<std::uint8_t>(*at);
+      require(byte <= 1);
+      field = byte != 0;
+    } else {
+      std::memcpy(&field, at, sizeof field);
+    }
+    at += sizeof field;
+  }
+
   void makeRoom(std::size_t size);
   /// Writes the length of what has been stored since the byte at `start` into that byte and as many more as it needs.
   void prefixLength(std::size_t start);
 
   Mode mode_;
+  bool trustsCounts_ = false;
   std::uint32_t version_;
   std::byte* buffer_ = nullptr;  // owned, and only when storing
   std::byte* cursor_ = nullptr;
   std::byte* end_ = nullptr;
 };
 
-template <class T>
-concept StoredAsItLies = (std::is_arithmetic_v<T> || std::is_enum_v<T>)&&!std::is_same_v<T, bool>;
-
-template <StoredAsItLies T>
+template <StoredAsBytes T>
 void transfer(Archive& archive, T& value) {
-  archive.bytes(&value, sizeof value);
+  archive(value);
 }
 
 template <class T>
@@ -145,17 +203,7 @@ auto transfer(Archive& archive, T& value) -> decltype(value.fields(archive)) {
   value.fields(archive);
 }
 
-inline void transfer(Archive& archive, bool& value) {
-  std::uint8_t byte = value;
-  archive(byte);
-  archive.require(byte <= 1);
-  value = byte != 0;
-}
-
 void transfer(Archive& archive, std::wstring& text);
-inline void transfer(Archive& archive, GUID& id) { archive.bytes(&id, sizeof id); }
-inline void transfer(Archive& archive, geo::Vec2& vector) { archive.bytes(&vector, sizeof vector); }
-inline void transfer(Archive& archive, geo::Vec3& vector) { archive.bytes(&vector, sizeof vector); }
 inline void transfer(Archive& archive, geo::Affine& map) { archive(map.xAxis, map.yAxis, map.origin); }
 
 template <class T, std::size_t kSize>

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "host/objects/tree.h"
 
@@ -14,17 +15,17 @@ class ImageReader final : public Archive {
  public:
   /// A copying reader given a `holder` makes the copy of each part that object's, and lets go of each part that it
   /// replaces, as `Tree::editParts` would.
-  ImageReader(std::span<const std::byte> bytes, const Ref<Object>* references, bool copying, Object* holder = nullptr)
-      : Archive(bytes), next_(references), copying_(copying), holder_(holder) {}
+  ImageReader(std::span<const std::byte> bytes, Ref<Object>* references, bool copying, Object* holder = nullptr)
+      : Archive(bytes), next_(references), copying_(copying), holder_(holder) {
+    trustCounts();
+  }
 
   bool copying() const override { return copying_; }
   void reference(Role role, Ref<Object>& target) override {
-    bool present = false;
-    (*this)(present);
     const bool isPart = role == Role::kPart;
     if (isPart && holder_) forgetHolder(target.get());
-    target = present ? *next_++ : nullptr;
-    if (!present || !copying_ || !isPart) return;
+    target = std::move(*next_++);
+    if (!target || !copying_ || !isPart) return;
     const bool alive = target->isAlive();
     target = target->cloned();
     Tree::restoreAlive(*target, alive);
@@ -33,7 +34,7 @@ class ImageReader final : public Archive {
   void items(std::vector<Ref<Object>>&) override {}
 
  private:
-  const Ref<Object>* next_;
+  Ref<Object>* next_;
   bool copying_;
   Object* holder_;
 };
@@ -129,15 +130,11 @@ FieldImages::Place FieldImages::add(Object& object) {
   return place;
 }
 
-void FieldImages::reference(Role, Ref<Object>& target) {
-  bool present = static_cast<bool>(target);
-  (*this)(present);
-  if (present) references_.push_back(target);
-}
+void FieldImages::reference(Role, Ref<Object>& target) { references_.push_back(target); }
 
-void FieldImages::apply(Place place, Object& target) const {
+void FieldImages::apply(Place place, Object& target) {
   const std::span<const std::byte> bytes = stored().subspan(place.byte);
-  const Ref<Object>* references = references_.data() + place.reference;
+  Ref<Object>* references = references_.data() + place.reference;
   if (!copying()) {
     ImageReader reader(bytes, references, false);
     Tree::editParts(target, Arrival::kRestored, [&] { target.fields(reader); });

@@ -24,8 +24,8 @@ class FieldImages final : private Archive {
 
   Place end() const { return {stored().size(), references_.size(), shared_.size()}; }
   Place add(Object& object);
-  /// Gives the image's fields to an object of the same class.
-  void apply(Place place, Object& target) const;
+  /// Gives the image's fields to an object of the same class. An image is given once: its links and parts go with it.
+  void apply(Place place, Object& target);
   void dropFrom(Place place);
 
  private:
@@ -34,6 +34,7 @@ class FieldImages final : private Archive {
   void items(std::vector<Ref<Object>>&) override {}
 
   Use use_;
+  /// Every link and part in the order of the fields, the null ones too, so that the bytes need not say which are set.
   std::vector<Ref<Object>> references_;
   /// What fields handed over as they are; see `handOver`.
   std::vector<std::shared_ptr<const void>> shared_;
