@@ -90,30 +90,48 @@ class HandoverScope {
   Handover handover_;
 };
 
-/// An image to copy through. Every snapshot is a copy, so one image is kept for the next copy with the room that it
-/// has grown; a copy of parts within a copy takes another.
+/// The image that the thread keeps for its next copy; null while a copy has it. Reached without a call, as a pointer
+/// that needs no destructor is, since every snapshot is a copy.
+[[gnu::tls_model("initial-exec")]] constinit thread_local FieldImages* spareImage = nullptr;
+
+/// Owns the thread's spare image, and lets it go when the thread ends.
+struct KeptImage {
+  KeptImage() = default;
+  KeptImage(const KeptImage&) = delete;
+  KeptImage& operator=(const KeptImage&) = delete;
+  ~KeptImage() { spareImage = nullptr; }
+
+  std::unique_ptr<FieldImages> image;
+};
+
+/// An image to copy through: the thread's spare, with the room that it has grown, or else one of its own, which
+/// becomes the spare when the thread has none yet. A copy of parts within a copy thus takes another.
 class ScratchImage {
  public:
-  ScratchImage()
-      : spare_(spare()),
-        image_(spare_ ? std::move(spare_) : std::make_unique<FieldImages>(FieldImages::Use::kCopying)) {}
+  ScratchImage() : image_(std::exchange(spareImage, nullptr)) {
+    if (image_) return;
+    own_ = std::make_unique<FieldImages>(FieldImages::Use::kCopying);
+    image_ = own_.get();
+  }
   ScratchImage(const ScratchImage&) = delete;
   ScratchImage& operator=(const ScratchImage&) = delete;
   ~ScratchImage() {
     image_->dropFrom({});
-    if (!spare_) spare_ = std::move(image_);
+    if (!own_) {
+      spareImage = image_;
+      return;
+    }
+    thread_local KeptImage kept;
+    if (kept.image) return;
+    kept.image = std::move(own_);
+    spareImage = image_;
   }
 
-  FieldImages* operator->() const { return image_.get(); }
+  FieldImages* operator->() const { return image_; }
 
  private:
-  static std::unique_ptr<FieldImages>& spare() {
-    thread_local std::unique_ptr<FieldImages> kept;
-    return kept;
-  }
-
-  std::unique_ptr<FieldImages>& spare_;
-  std::unique_ptr<FieldImages> image_;
+  FieldImages* image_;
+  std::unique_ptr<FieldImages> own_;
 };
 
 }  // namespace

@@ -44,19 +44,44 @@ int isOpenWith(const ZynDbObject& object, std::uint32_t bit) {
 }
 
 // Every first change of an object asks for a list of its dependents and nearly always leaves it empty, so each thread
-// keeps an empty one for the next.
-[[gnu::tls_model("initial-exec")]] thread_local Ref<IKwObjectList> spareDependentList;
+// keeps an empty one for the next. It is reached as a plain pointer is, without a call; `KeptList` holds it.
+[[gnu::tls_model("initial-exec")]] constinit thread_local IKwObjectList* spareDependentList = nullptr;
+
+struct KeptList {
+  KeptList() = default;
+  KeptList(const KeptList&) = delete;
+  KeptList& operator=(const KeptList&) = delete;
+  ~KeptList() { spareDependentList = nullptr; }
+
+  Ref<IKwObjectList> list;
+};
+
+KeptList& keptList() {
+  thread_local KeptList kept;
+  return kept;
+}
 
 void notifyDependents(IKwDbObject& core) {
-  Ref<IKwObjectList>& spare = spareDependentList;
-  Ref<IKwObjectList> dependents = spare ? std::move(spare) : createObject31();
-  if (!dependents) return;
-  core.collectNotifyList(kObjFlagInDatabase, dependents.get());
+  // The spare, or else a list of this call's own, which becomes the spare when the thread keeps none.
+  Ref<IKwObjectList> own;
+  IKwObjectList* dependents = std::exchange(spareDependentList, nullptr);
+  if (!dependents) {
+    own = createObject31();
+    if (!own) return;
+    dependents = own.get();
+  }
+  core.collectNotifyList(kObjFlagInDatabase, dependents);
   if (fetchValue(dependents, &IKwObjectList::getFirst) == 0) {
-    spare = std::move(dependents);
+    if (own) {
+      KeptList& kept = keptList();
+      if (kept.list) return;
+      kept.list = std::move(own);
+    }
+    spareDependentList = dependents;
     return;
   }
-  for (const auto& dependent : listItems<IKwDbObject>(dependents)) dependent->notifyEvent(kObjNotifyEvent);
+  if (!own) own = std::move(keptList().list);
+  for (const auto& dependent : listItems<IKwDbObject>(own)) dependent->notifyEvent(kObjNotifyEvent);
 }
 
 void notifyDependents(const ZynDbObject& object) {
