@@ -6,6 +6,8 @@
 #include <span>
 #include <utility>
 
+#include <platform/runtime/thread_spare.h>
+
 #include "host/objects/tree.h"
 
 namespace zynhost {
@@ -90,25 +92,11 @@ class HandoverScope {
   Handover handover_;
 };
 
-/// The image that the thread keeps for its next copy; null while a copy has it. Reached without a call, as a pointer
-/// that needs no destructor is, since every snapshot is a copy.
-[[gnu::tls_model("initial-exec")]] constinit thread_local FieldImages* spareImage = nullptr;
-
-/// Owns the thread's spare image, and lets it go when the thread ends.
-struct KeptImage {
-  KeptImage() = default;
-  KeptImage(const KeptImage&) = delete;
-  KeptImage& operator=(const KeptImage&) = delete;
-  ~KeptImage() { spareImage = nullptr; }
-
-  std::unique_ptr<FieldImages> image;
-};
-
 /// An image to copy through: the thread's spare, with the room that it has grown, or else one of its own, which
 /// becomes the spare when the thread has none yet. A copy of parts within a copy thus takes another.
 class ScratchImage {
  public:
-  ScratchImage() : image_(std::exchange(spareImage, nullptr)) {
+  ScratchImage() : image_(Spare::take()) {
     if (image_) return;
     own_ = std::make_unique<FieldImages>(FieldImages::Use::kCopying);
     image_ = own_.get();
@@ -117,19 +105,18 @@ class ScratchImage {
   ScratchImage& operator=(const ScratchImage&) = delete;
   ~ScratchImage() {
     image_->dropFrom({});
-    if (!own_) {
-      spareImage = image_;
-      return;
+    if (own_) {
+      Spare::keep(own_);
+    } else {
+      Spare::giveBack(image_);
     }
-    thread_local KeptImage kept;
-    if (kept.image) return;
-    kept.image = std::move(own_);
-    spareImage = image_;
   }
 
   FieldImages* operator->() const { return image_; }
 
  private:
+  using Spare = zyn::ThreadSpare<std::unique_ptr<FieldImages>>;
+
   FieldImages* image_;
   std::unique_ptr<FieldImages> own_;
 };

@@ -1,8 +1,7 @@
-#include <utility>
-
 #include <platform/interfaces/database.h>
 #include <platform/interfaces/drawable.h>
 #include <platform/interfaces/entity.h>
+#include <platform/runtime/thread_spare.h>
 #include <zyndb/adapters.h>
 #include <zyndb/database.h>
 #include <zyndb/object.h>
@@ -44,27 +43,12 @@ int isOpenWith(const ZynDbObject& object, std::uint32_t bit) {
 }
 
 // Every first change of an object asks for a list of its dependents and nearly always leaves it empty, so each thread
-// keeps an empty one for the next. It is reached as a plain pointer is, without a call; `KeptList` holds it.
-[[gnu::tls_model("initial-exec")]] constinit thread_local IKwObjectList* spareDependentList = nullptr;
-
-struct KeptList {
-  KeptList() = default;
-  KeptList(const KeptList&) = delete;
-  KeptList& operator=(const KeptList&) = delete;
-  ~KeptList() { spareDependentList = nullptr; }
-
-  Ref<IKwObjectList> list;
-};
-
-KeptList& keptList() {
-  thread_local KeptList kept;
-  return kept;
-}
+// keeps an empty one for the next.
+using SpareList = zyn::ThreadSpare<Ref<IKwObjectList>>;
 
 void notifyDependents(IKwDbObject& core) {
-  // The spare, or else a list of this call's own, which becomes the spare when the thread keeps none.
   Ref<IKwObjectList> own;
-  IKwObjectList* dependents = std::exchange(spareDependentList, nullptr);
+  IKwObjectList* dependents = SpareList::take();
   if (!dependents) {
     own = createObject31();
     if (!own) return;
@@ -73,14 +57,14 @@ void notifyDependents(IKwDbObject& core) {
   core.collectNotifyList(kObjFlagInDatabase, dependents);
   if (fetchValue(dependents, &IKwObjectList::getFirst) == 0) {
     if (own) {
-      KeptList& kept = keptList();
-      if (kept.list) return;
-      kept.list = std::move(own);
+      SpareList::keep(own);
+    } else {
+      SpareList::giveBack(dependents);
     }
-    spareDependentList = dependents;
     return;
   }
-  if (!own) own = std::move(keptList().list);
+  // A list that holds dependents is not empty again: it goes once they have heard.
+  if (!own) own = SpareList::letGo();
   for (const auto& dependent : listItems<IKwDbObject>(own)) dependent->notifyEvent(kObjNotifyEvent);
 }
 
