@@ -1,6 +1,5 @@
 #include <zyndb/container_iterator.h>
 #include <zyndb/object.h>
-#include <zyndb/open.h>
 
 #include "src/core/host_objects.h"
 #include "src/core/walk.h"
@@ -42,8 +41,10 @@ Plenk::ErrorStatus ZynDbContainerIterator::getCurrentId(ZynDbObjectId& id) const
   return Plenk::kOk;
 }
 
+// Opens the item as opening it by its id would, from the core that its id would lead to.
 ZynDbObject* ZynDbContainerIterator::openCurrent(ZynDb::OpenMode mode) const {
   auto* wrapper = static_cast<ZynDbObject*>(fetchValue(current_, &IKwZynObject::getWrapper));
-  if (wrapper) zyndbOpenZynDbObject(wrapper, wrapper->objectId(), mode);
+  const auto core = wrapper ? query<IKwDbObject>(current_) : nullptr;
+  if (core && hasStateBit(*core, kObjFlagAlive)) recordOpenMode(*core, mode);
   return wrapper;
 }
