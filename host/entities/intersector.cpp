@@ -24,7 +24,7 @@ double Intersector::Operand::heightOver(geo::Vec2 point) const {
 HRESULT Intersector::compute(geo::Extension extension) {
   results_.clear();
   if (!first_.shape || !second_.shape) return E_UNEXPECTED;
-  const std::vector<geo::Vec2> points = geo::intersections(*first_.shape, *second_.shape, extension);
+  const geo::Meetings points = geo::intersections(*first_.shape, *second_.shape, extension);
   results_.reserve(points.size());
   for (const geo::Vec2 point : points) {
     const double height = first_.heightOver(point);
@@ -36,7 +36,7 @@ HRESULT Intersector::compute(geo::Extension extension) {
 
 HRESULT Intersector::getResultList(IKwGePointArray** out, long* count) {
   getResultCount(count);
-  return handOut(makeComponent<PointArray>(results_), out);
+  return handOut(makeComponent<PointArray>(PointArray::Points(results_.begin(), results_.end())), out);
 }
 
 HRESULT Intersector::getResultItem(long index, IKwIntersection** out) {

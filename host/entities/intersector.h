@@ -4,6 +4,7 @@
 
 #include <platform/component/implements.h>
 #include <platform/interfaces/calculator.h>
+#include <platform/runtime/spare_memory.h>
 
 #include "host/geometry/intersection.h"
 #include "host/objects/answers.h"
@@ -11,7 +12,7 @@
 namespace zynhost {
 
 /// Curves meet where they cross as seen from above and are equally high.
-class Intersector final : public Component<IKwCurveIntersector> {
+class Intersector final : public Component<IKwCurveIntersector>, public zyn::KeepsSpareMemory<Intersector> {
  public:
   HRESULT setFirstOperand(IKwDbCurve* curve) override { return first_.take(curve); }
   HRESULT setSecondOperand(IKwDbCurve* curve) override { return second_.take(curve); }
@@ -35,7 +36,7 @@ class Intersector final : public Component<IKwCurveIntersector> {
 
   Operand first_;
   Operand second_;
-  std::vector<geo::Vec3> results_;
+  std::vector<geo::Vec3, zyn::SpareAllocator<geo::Vec3, Intersector>> results_;
 };
 
 }  // namespace zynhost

@@ -151,7 +151,7 @@ HRESULT Spline::initializeWithTangents(IKwGePointArray* fitPoints, int count, IK
 }
 
 HRESULT Spline::getFitPoints(IKwGePointArray** out, int* count) {
-  std::vector<geo::Vec3> points;
+  PointArray::Points points;
   for (const geo::Vec2 point : data().fitPoints) points.push_back(geo::lifted(point, height_));
   *count = static_cast<int>(points.size());
   return handOut(makeComponent<PointArray>(std::move(points)), out);

@@ -51,11 +51,11 @@ void Contacts::addEnd(Vec2 end, double gap, double slope) {
   add({end, gap <= kRoundingNoise ? exact : Contact::kEndNearby, slope, gap});
 }
 
-std::vector<Vec2> Contacts::points() {
+Meetings Contacts::points() {
   std::sort(found_.begin(), found_.end(), [](const Contact& a, const Contact& b) {
     return std::tie(a.kind, a.gap, a.point.x) < std::tie(b.kind, b.gap, b.point.x);
   });
-  std::vector<Vec2> points;
+  Meetings points;
   points.reserve(found_.size());
   const auto keep = [&](const Contact& contact) {
     if (contact.kind != Contact::kOverlap) points.push_back(contact.point);

@@ -47,7 +47,7 @@ class Contacts {
   /// Both pass over a contact whose gap exceeds the tolerance.
   void add(const Contact& contact);
   void addEnd(Vec2 end, double gap, double slope);
-  std::vector<Vec2> points();
+  Meetings points();
 
  private:
   static constexpr std::size_t kUsualCount = 32;

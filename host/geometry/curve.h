@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <platform/runtime/spare_memory.h>
+
 #include "host/geometry/affine.h"
 #include "host/geometry/box.h"
 #include "host/geometry/vec.h"
@@ -92,10 +94,10 @@ class Curve {
   virtual CurvePtr part(double from, double to) const = 0;
 };
 
-/// Moves a curve value to where it can be shared.
+/// Moves a curve value to where it can be shared. Most shapes serve one question and go.
 template <class Shape>
 std::shared_ptr<const Shape> shared(Shape shape) {
-  return std::make_shared<const Shape>(std::move(shape));
+  return std::allocate_shared<const Shape>(zyn::SpareAllocator<Shape>(), std::move(shape));
 }
 
 }  // namespace zynhost::geo

@@ -90,7 +90,7 @@ void meet(const First& first, const Second& second, Contacts& contacts) {
 
 }  // namespace
 
-std::vector<Vec2> intersections(const Curve& first, const Curve& second, Extension extension) {
+Meetings intersections(const Curve& first, const Curve& second, Extension extension) {
   const bool extend = extension == Extension::kBoth;
   Contacts contacts(first, second, extension);
   forEachPiece(first, extend, kEverywhere, [&](const auto& piece) {

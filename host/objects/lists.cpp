@@ -1,42 +1,8 @@
 #include "host/objects/lists.h"
 
-#include <new>
-
 #include "host/objects/object.h"
 
 namespace zynhost {
-namespace {
-
-struct SpareList {
-  SpareList() = default;
-  SpareList(const SpareList&) = delete;
-  SpareList& operator=(const SpareList&) = delete;
-  ~SpareList() {
-    ended = true;
-    ::operator delete(std::exchange(memory, nullptr));
-  }
-
-  void* memory = nullptr;
-  /// A list that goes later on this thread is freed at once.
-  bool ended = false;
-};
-
-[[gnu::tls_model("initial-exec")]] thread_local SpareList spareList;
-
-}  // namespace
-
-void* NotifyList::operator new(std::size_t size) {
-  void* memory = std::exchange(spareList.memory, nullptr);
-  return memory ? memory : ::operator new(size);
-}
-
-void NotifyList::operator delete(void* list, std::size_t) noexcept {
-  if (spareList.memory || spareList.ended) {
-    ::operator delete(list);
-  } else {
-    spareList.memory = list;
-  }
-}
 
 HRESULT ObjectCollection::appendAll(IKwDbObjColl* other) {
   if (!other) return E_POINTER;

@@ -8,6 +8,7 @@
 #include <platform/component/implements.h>
 #include <platform/interfaces/collections.h>
 #include <platform/interfaces/db_object.h>
+#include <platform/runtime/spare_memory.h>
 
 #include "host/objects/answers.h"
 
@@ -52,12 +53,8 @@ class AppendableList : public List<I> {
 };
 
 /// The list of the objects to tell of a change. The first change of every object makes one, and nearly always finds
-/// nothing to put in it, so each thread keeps the memory of the last one for the next.
-class NotifyList final : public AppendableList<IKwObjectList> {
- public:
-  static void* operator new(std::size_t size);
-  static void operator delete(void* list, std::size_t size) noexcept;
-};
+/// nothing to put in it.
+class NotifyList final : public AppendableList<IKwObjectList>, public zyn::KeepsSpareMemory<NotifyList> {};
 
 class ObjectCollection : public AppendableList<IKwDbObjColl> {
  public:

@@ -187,7 +187,7 @@ T* castTo(Object* object) {
     std::array<Known, 4> classes;
     std::size_t next = 0;
   };
-  constinit static thread_local Cache cache;
+  [[gnu::tls_model("initial-exec")]] constinit static thread_local Cache cache;
 
   const std::type_info* type = &typeid(*object);
   auto known =

@@ -6,14 +6,18 @@
 
 #include <platform/component/implements.h>
 #include <platform/interfaces/point_array.h>
+#include <platform/runtime/spare_memory.h>
 
 #include "host/objects/answers.h"
 
 namespace zynhost {
 
-class PointArray final : public Component<IKwGePointArray> {
+class PointArray final : public Component<IKwGePointArray>, public zyn::KeepsSpareMemory<PointArray> {
  public:
-  explicit PointArray(std::vector<geo::Vec3> points = {}) : points_(std::move(points)), count_(points_.size()) {}
+  /// Most arrays carry the answer of one question and go, so each thread keeps the memory of the last one's points.
+  using Points = std::vector<geo::Vec3, zyn::SpareAllocator<geo::Vec3, PointArray>>;
+
+  explicit PointArray(Points points = {}) : points_(std::move(points)), count_(points_.size()) {}
 
   HRESULT setCount(int count) override { return count < 0 ? E_INVALIDARG : answer(count, &count_); }
   HRESULT allocate() override {
@@ -30,7 +34,7 @@ class PointArray final : public Component<IKwGePointArray> {
  private:
   bool holds(int index) const { return static_cast<std::size_t>(index) < points_.size(); }
 
-  std::vector<geo::Vec3> points_;
+  Points points_;
   std::size_t count_;
 };
 

@@ -131,7 +131,7 @@ TEST_P(GeoCurve, MeetsEveryKindOnBothCurvesAndAtAPlantedCrossing) {
       const Vec2 planted = curve.point(random.number(0, 1));
       CurvePtr other = random.curve(kind);
       other = other->transformed(Affine::translation(planted - other->point(random.number(0, 1))));
-      const std::vector<Vec2> points = intersections(curve, *other);
+      const Meetings points = intersections(curve, *other);
       // Two crossings between which the curves never part are one tangency, halfway between them.
       const auto standsForPlanted = [&](Vec2 point) {
         return distance(point, planted) < 0.02 * random.size() &&
@@ -151,7 +151,7 @@ TEST_P(GeoCurve, TouchesEveryKindAtOnePointOfAPlantedTangency) {
       CurvePtr other = random.curve(kind);
       const Affine turn = Affine::rotation(turnBetween(other->derivative(u), curve.derivative(t)));
       other = other->transformed(Affine::translation(curve.point(t)) * turn * Affine::translation(-other->point(u)));
-      const std::vector<Vec2> points = intersections(curve, *other);
+      const Meetings points = intersections(curve, *other);
       EXPECT_THAT(points, testing::Contains(At(curve.point(t))).Times(1)) << static_cast<int>(kind);
     }
   });

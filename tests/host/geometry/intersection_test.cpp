@@ -136,7 +136,7 @@ TEST(GeoIntersection, TouchesOnceUntilTheCurvesPartByMoreThanTheTolerance) {
         SCOPED_TRACE(testing::Message() << "depth " << depth << ", tangent at " << tangentHeight << ", far "
                                         << (map.point({}) != Vec2{}));
         const CurvePtr cut = line(map.point({-2, height}), map.point({2, height}));
-        const std::vector<Vec2> points = intersections(*curve->transformed(map), *cut);
+        const Meetings points = intersections(*curve->transformed(map), *cut);
         if (depth > kEqualPoint) {
           EXPECT_THAT(points, testing::UnorderedElementsAre(At(map.point({-halfChord, height})),
                                                             At(map.point({halfChord, height}))));
