@@ -165,6 +165,8 @@ HRESULT Object::getOwner(IUnknown** out) { return handOut(query<IUnknown>(owner(
 
 HRESULT Object::setOwnerObject(IKwDbObject* newOwner) {
   Object* named = as<Object>(newOwner);
+  // One whose drawing has ended, or has been read over, would never hold it.
+  if (named && named->expired_) return E_INVALIDARG;
   if (ownersLeadTo(*this, named ? named : holder_)) return E_INVALIDARG;
   Container* container = named ? named->asContainer() : nullptr;
   if (drawing_ && container && succeeded(container->add(*this))) return S_OK;

@@ -110,7 +110,8 @@ template <class Record>
 class ZYN_API ZynDbTableOf : public ZynDbLookupTableOf<Record> {
  public:
   /// The record enters the table, and can be found, when it is closed. It then belongs to the drawing. One that is in a
-  /// drawing already is left as it is. A null record answers `kNullArgument`.
+  /// drawing already is left as it is. A null record answers `kNullArgument`. A table whose drawing has ended, or has
+  /// been read over, takes nothing: it answers `kNotAvailable`, and the record stays the caller's.
   Plenk::ErrorStatus add(Record* record) { return this->addOnClose(record); }
   /// Answers `kNotAvailable` for every failure.
   Plenk::ErrorStatus add(ZynDbObjectId& id, Record* record);

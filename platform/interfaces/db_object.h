@@ -27,6 +27,7 @@ struct IKwDbObject : IUnknown {
   virtual HRESULT getDatabase(IKwDatabase** out) = 0;
   /// Following the owners from an object of a drawing ends at the database, which is its own owner.
   virtual HRESULT getOwnerObject(IKwDbObject** out) = 0;
+  /// Fails for an owner whose drawing has ended or has been read over.
   virtual HRESULT setOwnerObject(IKwDbObject* owner) = 0;
   virtual HRESULT setOwnerById(ZynDbStub* owner) = 0;
 

@@ -55,7 +55,9 @@ Plenk::ErrorStatus ZynDbSymbolTable::addOnClose(ZynDbSymbolTableRecord* record) 
   const auto table = query<IKwDbObject>(implementationAs<IKwDbContainer>(*this));
   const auto core = implementationAs<IKwDbObject>(record);
   if (!table || !core) return Plenk::kNotAvailable;
-  if (markAsNew(*core)) core->setOwnerObject(table.get());
+  if (hasStateBit(*core, kObjFlagInDatabase)) return Plenk::kOk;
+  if (failed(core->setOwnerObject(table.get()))) return Plenk::kNotAvailable;
+  markAsNew(*core);
   return Plenk::kOk;
 }
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <zyndb/layer_table.h>
 #include <zyndb/linetype_table.h>
 
@@ -110,6 +112,36 @@ TEST_F(SymbolTableTest, ATableInNoDrawingTakesOnlyItsOwnRecordsToo) {
   ZynDbLayerTable table;
   EXPECT_EQ(table.ZynDbSymbolTable::add(&linetype), Plenk::kNotAvailable);
   EXPECT_EQ(table.ZynDbSymbolTable::add(&layer), kOk);
+}
+
+TEST_F(SymbolTableTest, ATableWhoseDrawingHasBeenReadOverOrHasEndedTakesNothing) {
+  const std::wstring file = fileNamed(L"drawing.jvr");
+  ASSERT_EQ(drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent), kOk);
+  std::optional<ZynDbLayerTable> ofEndedDrawing;
+  {
+    ZynDbDatabase side(/*buildDefaultContents=*/true, /*aside=*/true);
+    ofEndedDrawing.emplace(open<ZynDbLayerTable>(side.layerTableId(), kOpenForWrite));
+  }
+  ASSERT_EQ(drawing().readJvrFile(file.c_str()), kOk);
+
+  for (ZynDbLayerTable* table : {layers, &*ofEndedDrawing}) {
+    auto* record = new ZynDbLayerTableRecord;
+    record->setName(L"Kept");
+    ZynDbObjectId id;
+    EXPECT_EQ(table->add(id, record), Plenk::kNotAvailable);
+    EXPECT_TRUE(id.isNull());
+    EXPECT_EQ(table->add(record), Plenk::kNotAvailable);
+    EXPECT_TRUE(record->ownerId().isNull());
+    // It is still the caller's to delete, or to add elsewhere.
+    if (table == layers) {
+      delete record;
+    } else {
+      EXPECT_EQ(open<ZynDbLayerTable>(drawing().layerTableId(), kOpenForWrite).add(record), kOk);
+      EXPECT_EQ(record->close(), kOk);
+    }
+  }
+  ZynDbObjectId found;
+  EXPECT_EQ(open<ZynDbLayerTable>(drawing().layerTableId(), kOpenForRead).getAt(L"Kept", found), kOk);
 }
 
 TEST_F(SymbolTableTest, CloneIsTheSameTable) {
