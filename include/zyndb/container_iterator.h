@@ -8,6 +8,7 @@
 
 class ZynDbObject;
 struct IKwDbContainer;
+struct IKwDbObject;
 
 /// The walk that the iterators of tables and of block records share. `newIterator` makes one, standing on its first
 /// item, and the caller deletes it. Asking an iterator that is done for its item answers `kNotAvailable`.
@@ -42,5 +43,7 @@ class ZYN_API ZynDbContainerIterator {
 
   std::uint32_t position_ = 0;
   Ref<IKwDbContainer> container_;
+  /// The current item as the container hands it out, whose state opening it tests and sets.
+  Ref<IKwDbObject> currentCore_;
   Ref<IKwZynObject> current_;
 };

@@ -17,7 +17,8 @@ ZynDbContainerIterator& ZynDbContainerIterator::operator=(const ZynDbContainerIt
 ZynDbContainerIterator::~ZynDbContainerIterator() = default;
 
 void ZynDbContainerIterator::step(bool forward, bool skipDeleted) {
-  current_ = position_ != 0 ? query<IKwZynObject>(fetchItem(*container_, &position_, forward, skipDeleted)) : nullptr;
+  currentCore_ = position_ != 0 ? fetchItem(*container_, &position_, forward, skipDeleted) : nullptr;
+  current_ = query<IKwZynObject>(currentCore_);
 }
 
 Plenk::ErrorStatus ZynDbContainerIterator::seek(ZynDbObjectId id) {
@@ -37,14 +38,13 @@ Plenk::ErrorStatus ZynDbContainerIterator::seekObject(const ZynDbObject* object)
 
 Plenk::ErrorStatus ZynDbContainerIterator::getCurrentId(ZynDbObjectId& id) const {
   if (done()) return Plenk::kNotAvailable;
-  id = idOf(current_);
+  id = fetchValue(currentCore_, &IKwDbObject::getObjectIdValue);
   return Plenk::kOk;
 }
 
-// Opens the item as opening it by its id would, from the core that its id would lead to.
+// Opens the item as opening it by its id would, on the core that its id would lead to.
 ZynDbObject* ZynDbContainerIterator::openCurrent(ZynDb::OpenMode mode) const {
   auto* wrapper = static_cast<ZynDbObject*>(fetchValue(current_, &IKwZynObject::getWrapper));
-  const auto core = wrapper ? query<IKwDbObject>(current_) : nullptr;
-  if (core && hasStateBit(*core, kObjFlagAlive)) recordOpenMode(*core, mode);
+  if (wrapper && hasStateBit(*currentCore_, kObjFlagAlive)) recordOpenMode(*currentCore_, mode);
   return wrapper;
 }
