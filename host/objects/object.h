@@ -35,7 +35,9 @@ class Part;
 /// A drawing is a tree with the `Database` at its root: every object is a part of another or an item of a container.
 /// Links run across the tree, and never leave the drawing. A subclass lists its data in `fields` and changes it only
 /// through `change`, or after `willChange`, so that a transaction can put it back. Objects are made with `make`.
-class Object : public Implements<Component<IKwZynObject>, IKwDbObject> {
+///
+/// The object core comes first, since nearly every call from a wrapper goes through it.
+class Object : public Implements<Component<IKwDbObject>, IKwZynObject> {
  public:
   /// Leads from any interface of an object to the object; see `as`.
   static constexpr GUID kIid = "9F2C6B71-E08A-4D35-B4C9-57A1D3E86F02"_guid;
