@@ -23,8 +23,10 @@ HRESULT Arc::setDirected(const geo::Arc& arc, double height) {
 }
 
 geo::CurvePtr Arc::shape() const {
-  const double sweep = std::clamp(angles_.sweep, -geo::kTwoPi, geo::kTwoPi);
-  return geo::shared(geo::Arc(center_.xy(), radius_, angles_.start, sweep));
+  return keptShape([&] {
+    const double sweep = std::clamp(angles_.sweep, -geo::kTwoPi, geo::kTwoPi);
+    return geo::shared(geo::Arc(center_.xy(), radius_, angles_.start, sweep));
+  });
 }
 
 bool Arc::setShape(const geo::Curve& shape, double height) {

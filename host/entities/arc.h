@@ -30,15 +30,31 @@ class CircularCurve : public Implements<Curve, I> {
     this->change(radius_, arc.radius());
   }
 
+  /// Making the shape takes sines and cosines, so it is kept until the curve changes.
+  template <class Make>
+  geo::CurvePtr keptShape(Make make) const {
+    if (!shape_) shape_ = make();
+    return shape_;
+  }
+  void markStale() override {
+    Curve::markStale();
+    shape_ = nullptr;
+  }
+
   geo::Vec3 center_;
   geo::Vec3 normal_{0, 0, 1};
   double radius_ = 0;
+
+ private:
+  mutable geo::CurvePtr shape_;
 };
 
 /// It runs counter-clockwise from angle 0, however it has been turned or mirrored.
 class Circle final : public CircularCurve<IKwDbCircle> {
  public:
-  geo::CurvePtr shape() const override { return geo::shared(geo::Arc::circle(center_.xy(), radius_)); }
+  geo::CurvePtr shape() const override {
+    return keptShape([&] { return geo::shared(geo::Arc::circle(center_.xy(), radius_)); });
+  }
   bool setShape(const geo::Curve& shape, double height) override;
 };
 

@@ -1,3 +1,5 @@
+#include <zyndb/transactions.h>
+
 #include "tests/entities/curve_samples.h"
 
 namespace {
@@ -46,6 +48,30 @@ TEST_F(RoundCurveTest, SettingAnAngleKeepsTheArcsOtherEnd) {
   EXPECT_EQ(arc.setStartAngle(2 * pi), kOk);
   EXPECT_NEAR(arc.startAngle(), 0, 1e-9);
   EXPECT_NEAR(lengthOf(arc), 2 * pi, 1e-9);
+}
+
+// A round curve keeps its shape between questions, and must let it go however its fields change.
+TEST_F(RoundCurveTest, AnArcsShapeFollowsItsFieldsBackThroughAnAbortAndAcrossACopy) {
+  const ZynDbObjectId id = append(new ZynDbArc({0, 0, 0}, 1, 0, pi));
+  EXPECT_NEAR(lengthOf(open<ZynDbArc>(id, kOpenForRead)), pi, 1e-9);
+  open<ZynDbArc>(id, kOpenForRead).close();
+
+  zynTransactionManagerPtr()->startTransaction();
+  auto& inTransaction = open<ZynDbArc>(id, kOpenForWrite);
+  ASSERT_EQ(inTransaction.setRadius(2), kOk);
+  EXPECT_NEAR(lengthOf(inTransaction), 2 * pi, 1e-9);
+  inTransaction.close();
+  zynTransactionManagerPtr()->abortTransaction();
+
+  auto& arcAgain = open<ZynDbArc>(id, kOpenForWrite);
+  EXPECT_NEAR(lengthOf(arcAgain), pi, 1e-9);
+  ASSERT_EQ(arcAgain.copyFrom(&arc), kOk);
+  EXPECT_NEAR(lengthOf(arcAgain), 2 * pi, 1e-9);
+  arcAgain.close();
+
+  EXPECT_NEAR(lengthOf(circle), 4 * pi, 1e-9);
+  ASSERT_EQ(circle.setRadius(1), kOk);
+  EXPECT_NEAR(lengthOf(circle), 2 * pi, 1e-9);
 }
 
 TEST_F(RoundCurveTest, ArcExtendsThroughBothOfItsEnds) {
