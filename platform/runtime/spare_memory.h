@@ -17,15 +17,16 @@ class SpareBlock {
   /// Null when the thread keeps no block of at least `size` bytes.
   static void* take(std::size_t size) {
     if (!spare_ || spareSize_ < size) return nullptr;
-    lent_ = spare_;
+    lent_ = {spare_, spareSize_};
     return std::exchange(spare_, nullptr);
   }
   /// False, and `block` stays the caller's, when the thread keeps one already or has begun to end, or when the block is
-  /// larger than a thread should hold on to. A block that `take` handed out keeps the size that it had.
+  /// larger than a thread should hold on to. The block that `take` handed out last keeps the size that it had.
   static bool keep(void* block, std::size_t size) {
+    if (const Lent lent = std::exchange(lent_, {}); lent.block == block) size = lent.size;
     if (spare_ || size > kLargestKept || !mayKeep()) return false;
-    if (block != std::exchange(lent_, nullptr)) spareSize_ = size;
     spare_ = block;
+    spareSize_ = size;
     return true;
   }
 
@@ -33,6 +34,11 @@ class SpareBlock {
   static constexpr std::size_t kLargestKept = 4096;
 
   enum class Stage : std::uint8_t { kFresh, kKeeping, kEnded };
+
+  struct Lent {
+    void* block = nullptr;
+    std::size_t size = 0;
+  };
 
   /// Frees the spare as the thread ends.
   struct Keeper {
@@ -53,7 +59,7 @@ class SpareBlock {
   // Reached without a call.
   [[gnu::tls_model("initial-exec")]] static inline constinit thread_local void* spare_ = nullptr;
   [[gnu::tls_model("initial-exec")]] static inline constinit thread_local std::size_t spareSize_ = 0;
-  [[gnu::tls_model("initial-exec")]] static inline constinit thread_local void* lent_ = nullptr;
+  [[gnu::tls_model("initial-exec")]] static inline constinit thread_local Lent lent_;
   [[gnu::tls_model("initial-exec")]] static inline constinit thread_local Stage stage_ = Stage::kFresh;
 };
 
