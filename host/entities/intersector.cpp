@@ -17,7 +17,7 @@ HRESULT Intersector::Operand::take(IKwDbCurve* geometry) {
 }
 
 double Intersector::Operand::heightOver(geo::Vec2 point) const {
-  const auto* line = shape->as<geo::Segment>();
+  const auto* line = startHeight != endHeight ? shape->as<geo::Segment>() : nullptr;
   return line ? std::lerp(startHeight, endHeight, line->project(point)) : startHeight;
 }
 
