@@ -10,7 +10,8 @@ namespace zyn {
 
 /// The memory that each thread keeps of the last object of the kind `Kind` to go, for the next one to be made there:
 /// what nearly every call would otherwise take from the heap and give back, as the shapes that a question about a curve
-/// makes, or the list of the points that it finds.
+/// makes, or the list of the points that it finds. Unlike `ThreadSpare`, which lends one object out as it is, with what
+/// it has grown, this keeps bare memory, and the next object is constructed in it afresh.
 template <class Kind>
 class SpareBlock {
  public:
