@@ -56,7 +56,8 @@ class ZYN_API ZynDbSymbolTable : public ZynDbObject {
  public:
   ZYN_DECLARE_ABSTRACT_CLASS(ZynDbSymbolTable)
 
-  /// A second wrapper of the same table, not a second table.
+  /// A second wrapper of the same table, not a second table. The caller deletes it, also after the drawing has ended,
+  /// when it answers as the table's other wrappers do then.
   ZynObject* clone() const override;
 
   /// The caller deletes the iterator.

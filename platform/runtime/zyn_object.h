@@ -53,7 +53,7 @@ class ZYN_API ZynObject {
   Ref<IKwZynObject> GetZynObject() const { return implementation(); }
   /// The same without a reference; null for an unbound wrapper.
   IKwZynObject* implementation() const { return reinterpret_cast<IKwZynObject*>(word_ & ~kFlags); }
-  /// Whether the wrapper was made by a plain `new`, so that a drawing may delete it.
+  /// Whether the wrapper was made by a plain `new`, and not kept for its caller, so that a drawing may delete it.
   bool isOnHeap() const { return (word_ & kOnHeap) != 0; }
 
   static void* operator new(std::size_t size);
@@ -82,6 +82,8 @@ class ZYN_API ZynObject {
   bool adopt(Ref<IKwZynObject> created, Attach attach = Attach::kYes);
   /// Does nothing on a wrapper that does not hold that reference.
   void giveUpCreationReference();
+  /// Keeps the drawing from deleting the wrapper when it ends: the caller deletes it.
+  void keepForCaller() { word_ &= ~kOnHeap; }
 
   /// The implementation of a copy taken before the object's first recorded change; null until then.
   IKwZynObject* snapshot() const { return snapshot_.get(); }

@@ -19,7 +19,10 @@ Plenk::ErrorStatus ZynDbSymbolTableRecord::setName(const wchar_t*) {
 
 ZynObject* ZynDbSymbolTable::clone() const {
   const ZynClass::Factory factory = isA() ? isA()->factory() : nullptr;
-  return factory ? factory(implementation()) : nullptr;
+  auto* copy = static_cast<ZynDbSymbolTable*>(factory ? factory(implementation()) : nullptr);
+  // It wraps an object of the drawing, which would otherwise delete it at its end.
+  if (copy) copy->keepForCaller();
+  return copy;
 }
 
 Plenk::ErrorStatus ZynDbSymbolTable::newIterator(ZynDbSymbolTableIterator*& iterator, bool atBeginning,

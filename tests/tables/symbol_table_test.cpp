@@ -149,4 +149,26 @@ TEST_F(SymbolTableTest, CloneIsTheSameTable) {
   EXPECT_EQ(ZynDbLayerTable::cast(clone.get())->objectId(), drawing().layerTableId());
 }
 
+TEST_F(SymbolTableTest, ACloneIsTheCallersAfterItsDrawingHasEnded) {
+  std::unique_ptr<ZynObject> clone;
+  std::optional<ZynDbLayerTable> kept;
+  {
+    ZynDbDatabase side(/*buildDefaultContents=*/true, /*aside=*/true);
+    auto& sideLayers = open<ZynDbLayerTable>(side.layerTableId(), kOpenForWrite);
+    clone.reset(sideLayers.clone());
+    kept.emplace(sideLayers);
+  }
+  auto* table = ZynDbLayerTable::cast(clone.get());
+  ASSERT_NE(table, nullptr);
+  for (ZynDbLayerTable* ofEndedDrawing : {table, &*kept}) {
+    ZynDbObjectId id;
+    EXPECT_EQ(ofEndedDrawing->getAt(L"0", id), Plenk::kNotAvailable);
+    EXPECT_FALSE(ofEndedDrawing->has(L"0"));
+    EXPECT_EQ(ofEndedDrawing->database(), nullptr);
+    auto* record = new ZynDbLayerTableRecord;
+    EXPECT_EQ(ofEndedDrawing->add(record), Plenk::kNotAvailable);
+    delete record;
+  }
+}
+
 }  // namespace
