@@ -1,7 +1,6 @@
 #include "host/annotations/dimension.h"
 
 #include <cmath>
-#include <string_view>
 #include <utility>
 
 #include "host/annotations/dimension_text.h"
@@ -9,13 +8,6 @@
 #include "host/tables/number_format.h"
 
 namespace zynhost {
-namespace {
-
-/// Whether the text is one of the codes that show as ⌀, ± and °.
-bool isSignCode(std::wstring_view text) { return text == L"%c" || text == L"%p" || text == L"%d"; }
-
-}  // namespace
-
 void Dimension::fields(Archive& archive) {
   Annotation::fields(archive);
   archive(position_, textPosition_, textRotation_, textIsTied_);
@@ -102,11 +94,7 @@ HRESULT Dimension::formattedValueText(BSTR* out) {
 
 std::wstring Dimension::shownText(const DimVariables& style) const {
   if (userText_.empty()) return prefix_ + (showsLeaderText() ? leaderText_ : format(measure(), style));
-  // A user who begins with the prefix, or writes a sign such as the diameter's anywhere, does not want a second one.
-  // Letters such as an R may as well belong to a word of the text.
-  const bool hasPrefix =
-      userText_.starts_with(prefix_) || (isSignCode(prefix_) && userText_.find(prefix_) != std::wstring::npos);
-  return hasPrefix ? userText_ : prefix_ + userText_;
+  return withPrefix(prefix_, userText_);
 }
 
 Label Dimension::shownLabel(const DimVariables& style) const {

@@ -5,6 +5,7 @@
 
 #include <platform/text/numbers.h>
 
+#include "host/graphics/text_codes.h"
 #include "host/tables/number_format.h"
 
 namespace zynhost {
@@ -90,6 +91,20 @@ std::wstring onOneLine(const Label& label) {
   // A deviation of zero has no sign to part it from the figures before it.
   const wchar_t* space = label.text.ends_with(L'(') ? L"" : L" ";
   return label.text + space + label.upper + L'/' + label.lower + label.tail;
+}
+
+std::wstring withPrefix(std::wstring_view prefix, std::wstring_view text) {
+  const std::wstring shown = gfx::plainText(text);
+  if (shown.starts_with(gfx::plainText(prefix))) return std::wstring(text);
+  std::wstring rest;
+  for (std::wstring_view unread = prefix; !unread.empty();) {
+    const std::wstring_view from = unread;
+    const wchar_t character = gfx::takeCharacter(unread);
+    const bool isShown = gfx::isSign(character) && shown.find(character) != std::wstring::npos;
+    if (!isShown) rest += from.substr(0, from.size() - unread.size());
+  }
+  if (rest.size() == prefix.size()) return std::wstring(prefix) + std::wstring(text);
+  return shown.starts_with(gfx::plainText(rest)) ? std::wstring(text) : rest + std::wstring(text);
 }
 
 }  // namespace zynhost

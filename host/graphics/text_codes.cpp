@@ -1,7 +1,9 @@
 #include "host/graphics/text_codes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 
 #include <platform/text/numbers.h>
 
@@ -18,17 +20,7 @@ struct Substitution {
 constexpr Substitution kSubstitutions[] = {
     {L"%c", L'⌀'}, {L"%p", L'±'}, {L"%d", L'°'}, {L"^/", L'\n'}, {L"\r\n", L'\n'}, {L"\r", L'\n'}, {L"\t", L' '},
 };
-
-wchar_t takeCharacter(std::wstring_view& rest) {
-  for (const Substitution& substitution : kSubstitutions) {
-    if (!rest.starts_with(substitution.written)) continue;
-    rest.remove_prefix(substitution.written.size());
-    return substitution.shown;
-  }
-  const wchar_t character = rest.front();
-  rest.remove_prefix(1);
-  return character;
-}
+constexpr std::span<const Substitution> kSigns(kSubstitutions, 3);
 
 /// Takes the code with this name from the front, and keeps its number unless an earlier one is there.
 bool takeCode(std::wstring_view& rest, std::wstring_view name, std::optional<double>& first) {
@@ -56,6 +48,21 @@ bool takeFormat(std::wstring_view& rest, Font& font, double& oblique) {
 }
 
 }  // namespace
+
+wchar_t takeCharacter(std::wstring_view& contents) {
+  for (const Substitution& substitution : kSubstitutions) {
+    if (!contents.starts_with(substitution.written)) continue;
+    contents.remove_prefix(substitution.written.size());
+    return substitution.shown;
+  }
+  const wchar_t character = contents.front();
+  contents.remove_prefix(1);
+  return character;
+}
+
+bool isSign(wchar_t character) {
+  return std::ranges::any_of(kSigns, [&](const Substitution& sign) { return sign.shown == character; });
+}
 
 std::vector<TextSpan> decodeText(std::wstring_view contents, const Font& font, double oblique) {
   std::vector<TextSpan> spans;

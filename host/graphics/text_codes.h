@@ -33,4 +33,11 @@ std::vector<TextSpan> decodeText(std::wstring_view contents, const Font& font, d
 /// The characters that the contents show, with a line feed for each line break.
 std::wstring plainText(std::wstring_view contents);
 
+/// Takes from the front what shows as one character, such as a sign's code, and answers that character. A formatting
+/// code is taken a character at a time, as if it were none. The contents must not be empty.
+wchar_t takeCharacter(std::wstring_view& contents);
+
+/// Whether the character is one of the signs that %c, %p and %d show.
+bool isSign(wchar_t character);
+
 }  // namespace zynhost::gfx

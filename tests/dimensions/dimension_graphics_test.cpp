@@ -1,4 +1,5 @@
 #include <numbers>
+#include <string>
 
 #include <zyndb/angular_dimension.h>
 #include <zyndb/arc.h>
@@ -121,16 +122,34 @@ TEST_F(DimensionTest, APrefixStandsBeforeAUsersTextThatDoesNotBeginWithItOrHoldI
     const wchar_t* prefix;
     const wchar_t* text;
     const wchar_t* shown;
-  } const cases[] = {{L"R", L"2 PLACES", L"R2 PLACES"},  {L"R", L"2 CORNERS", L"R2 CORNERS"},
-                     {L"R", L"5 (REF)", L"R5 (REF)"},    {L"R", L"R5", L"R5"},
-                     {L"R", L"2x%c20", L"R2x⌀20"},       {L"%c", L"2x%c20", L"2x⌀20"},
-                     {L"%c", L"20 (REF)", L"⌀20 (REF)"}, {L"%p", L"0.1 %p", L"0.1 ±"},
-                     {L"", L"5 (REF)", L"5 (REF)"}};
+  } const cases[] = {{L"R", L"2 PLACES", L"R2 PLACES"},
+                     {L"R", L"2 CORNERS", L"R2 CORNERS"},
+                     {L"R", L"5 (REF)", L"R5 (REF)"},
+                     {L"R", L"R5", L"R5"},
+                     {L"R", L"2x%c20", L"R2x⌀20"},
+                     {L"%c", L"2x%c20", L"2x⌀20"},
+                     {L"%c", L"20 (REF)", L"⌀20 (REF)"},
+                     {L"%p", L"0.1 %p", L"0.1 ±"},
+                     {L"", L"5 (REF)", L"5 (REF)"},
+                     // Past the formatting codes at the front, and the sign as a code or as the character alike.
+                     {L"R", L"\\W0.8;R5", L"R5"},
+                     {L"R", L"\\Q15;\\W0.8;R5", L"R5"},
+                     {L"R", L"\\W0.8;5", L"R5"},
+                     {L"2x%c", L"%c20", L"2x⌀20"},
+                     {L"2x%c", L"2x%c20", L"2x⌀20"},
+                     {L"2x%c", L"⌀20", L"2x⌀20"},
+                     {L"%c", L"⌀5", L"⌀5"},
+                     {L"⌀", L"%c5", L"⌀5"},
+                     {L"%c", L"\\W0.8;⌀5", L"⌀5"},
+                     {L"%p", L"\\W0.8;0.1", L"±0.1"}};
   for (const auto& each : cases) {
     ZynDbRadialDimension radius({}, {10, 0, 0}, 0);
     radius.setDimensionPrefix(each.prefix);
     radius.setDimensionText(each.text);
-    EXPECT_EQ(textsShownBy(radius), Texts{each.shown}) << each.prefix << ' ' << each.text;
+    // A formatting code starts a text of its own.
+    std::wstring shown;
+    for (const std::wstring& text : textsShownBy(radius)) shown += text;
+    EXPECT_EQ(shown, each.shown) << each.prefix << ' ' << each.text;
   }
 }
 
