@@ -29,7 +29,9 @@ std::string withSoundHeader(std::string_view bytes) {
   zynhost::FileHeader header;
   if (bytes.size() >= sizeof header) std::memcpy(&header.version, &bytes[sizeof header.magic], sizeof header.version);
   const std::string_view body = bytes.substr(std::min(sizeof header, bytes.size()));
-  header.checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+  const std::span<const std::byte> checked = header.checked();
+  header.checksum = crc32_z(crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size()),
+                            reinterpret_cast<const Bytef*>(body.data()), body.size());
   return std::string(reinterpret_cast<const char*>(&header), sizeof header).append(body);
 }
 

@@ -29,9 +29,9 @@ static_assert(std::endian::native == std::endian::little, "numbers are stored as
 /// Thrown while reading, when the input cannot be what its format holds, such as bytes that no object can have stored.
 struct MalformedData {};
 
-/// The version of the fields that the native file holds now. Each version adds to the one before, and `Archive::since`
+/// The version of the native file that this build writes. Each version adds to the one before, and `Archive::since`
 /// names the version that added a field.
-inline constexpr std::uint32_t kFieldVersion = 3;
+inline constexpr std::uint32_t kFieldVersion = 4;
 
 /// How one object holds another.
 enum class Role {
@@ -102,8 +102,8 @@ class Archive {
   explicit Archive(std::span<const std::byte> source, std::uint32_t version = kFieldVersion);
   ~Archive();
 
-  /// Transfers what `inside` transfers behind its length, so that a reader can step over what it does not know: it
-  /// reads no further than the record, and passes over what is left of it.
+  /// Transfers what `inside` transfers behind its length. What is loaded has to fill the record exactly: a record that
+  /// ends before its fields do, or holds bytes beyond them, was written for other fields than these.
   template <class Inside>
   void record(Inside inside) {
     if (visiting()) return inside();
@@ -118,7 +118,7 @@ class Archive {
     std::byte* const end = end_;
     end_ = cursor_ + length;
     inside();
-    cursor_ = end_;
+    require(cursor_ == end_);
     end_ = end;
   }
 

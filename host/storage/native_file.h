@@ -11,7 +11,7 @@
 
 // The native file, little-endian:
 //
-//   header     the magic bytes, the format's version (32 bits), and the CRC-32 of all that follows (32 bits)
+//   header     the magic bytes, the format's version (32 bits), and the CRC-32 of the file without it (32 bits)
 //   kinds      the names of the kinds of object
 //   directory  for each object: its kind's place in that list (16 bits), its handle (32 bits), whether it is alive
 //   fields     those of the drawing's contents, then those of each object in the directory's order
@@ -24,7 +24,9 @@
 //   1  the first
 //   2  the fields of the drawing's contents and of each object are a record, behind their length
 //   3  a curved text holds its reference point
+//   4  the checksum covers the magic bytes and the version too, where it covered only what follows the header
 //
+// Each record holds its fields exactly: a file whose record ends before its fields do, or holds more, is refused.
 // A new field is read from the version that added it on (`Archive::since`); an object of an older file keeps the
 // value that it was made with. tests/host/storage/formats keeps a drawing as each version wrote it.
 
@@ -37,6 +39,13 @@ struct FileHeader {
   static constexpr std::uint32_t kVersion = kFieldVersion;
   static constexpr std::uint32_t kFirstVersion = 1;
   static constexpr std::uint32_t kRecordsSince = 2;
+  static constexpr std::uint32_t kWholeFileCheckedSince = 4;
+
+  /// What the checksum covers of the header, before all that follows it.
+  std::span<const std::byte> checked() const {
+    return std::as_bytes(std::span(this, 1))
+        .first(version >= kWholeFileCheckedSince ? offsetof(FileHeader, checksum) : 0);
+  }
 
   std::array<char, 8> magic = kMagic;
   std::uint32_t version = kVersion;

@@ -162,7 +162,7 @@ std::optional<FiledDrawing> readNativeFile(FileSystem& files, const std::filesys
   const auto body = std::as_bytes(std::span(*bytes)).subspan(sizeof header);
   if (header.magic != FileHeader::kMagic) return std::nullopt;
   if (header.version < FileHeader::kFirstVersion || header.version > FileHeader::kVersion) return std::nullopt;
-  if (header.checksum != checksumOf(body)) return std::nullopt;
+  if (header.checksum != checksumOf(body, checksumOf(header.checked()))) return std::nullopt;
   try {
     return Reader(body, header.version).read();
   } catch (const MalformedData&) {

@@ -107,7 +107,8 @@ std::uint32_t checksumOf(std::span<const std::byte> bytes, std::uint32_t soFar) 
 bool saveNativeFile(FileSystem& files, const std::filesystem::path& path, Database& drawing, std::uint32_t version) {
   const FieldWriter fields(drawing, version);
   const DirectoryWriter directory(fields.objects());
-  const FileHeader header{.version = version, .checksum = checksumOf(fields.stored(), checksumOf(directory.stored()))};
+  FileHeader header{.version = version};
+  header.checksum = checksumOf(fields.stored(), checksumOf(directory.stored(), checksumOf(header.checked())));
   return replaceFile(files, path, {std::as_bytes(std::span(&header, 1)), directory.stored(), fields.stored()});
 }
 

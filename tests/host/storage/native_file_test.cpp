@@ -6,11 +6,13 @@
 #include <numeric>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <platform/interfaces/collections.h>
 #include <platform/interfaces/db_object.h>
 #include <platform/text/paths.h>
+#include <zyndb/curve_text.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 
@@ -126,25 +128,48 @@ TEST_F(NativeFileTest, EachVersionThatHasBeenWrittenReadsFieldForField) {
   EXPECT_EQ(versions, everyVersion) << "each version keeps the drawing that its build wrote";
 }
 
-TEST_F(NativeFileTest, PassesOverWhatARecordHoldsBeyondTheFieldsThatItKnows) {
+TEST_F(NativeFileTest, ARecordThatHoldsMoreOrLessThanItsFieldsIsRefused) {
   constexpr std::size_t kHeaderSize = 16;
   constexpr std::size_t kLongestOneByteLength = 0x7F;
   const std::string more = "more";
   append(new ZynDbLine({1, 2, 0}, {3, 4, 0}));
   ASSERT_EQ(save(), kOk);
   const std::string saved = contents();
+  ASSERT_TRUE(fuzz::nativeFile(saved));
 
-  // The last record ends the file, behind a byte that gives its length.
-  bool taken = false;
-  for (std::size_t at = saved.size() - 1; !taken && at-- > kHeaderSize;) {
-    const std::size_t length = saved.size() - at - 1;
-    if (length + more.size() > kLongestOneByteLength) break;
-    if (static_cast<unsigned char>(saved[at]) != length) continue;
-    std::string longer = saved + more;
-    longer[at] = static_cast<char>(length + more.size());
-    taken = fuzz::nativeFile(longer);
+  // The last record, a line's, ends the file behind a byte that gives its length. Each byte that could be that one is
+  // tried, the right one among them.
+  int tried = 0;
+  for (std::size_t at = saved.size() - 1; at-- > kHeaderSize;) {
+    const std::string record = saved.substr(at + 1);
+    if (record.size() + more.size() > kLongestOneByteLength) break;
+    if (static_cast<unsigned char>(saved[at]) != record.size()) continue;
+    const auto isTakenWith = [&](const std::string& held) {
+      return fuzz::nativeFile(saved.substr(0, at) + static_cast<char>(held.size()) + held);
+    };
+    EXPECT_FALSE(isTakenWith(record + more)) << "longer at " << at;
+    EXPECT_FALSE(isTakenWith(record.substr(0, record.size() - 1))) << "shorter at " << at;
+    ++tried;
   }
-  EXPECT_TRUE(taken);
+  EXPECT_GT(tried, 0);
+}
+
+TEST_F(NativeFileTest, AFileWhoseVersionAloneWasChangedIsRefused) {
+  constexpr std::size_t kVersionOffset = 8;
+  constexpr std::uint32_t kLatest = zynhost::FileHeader::kVersion;
+  // Where versions 2 and 3 differ: the one holds a link to the reference point, the other the point itself.
+  auto* text = new ZynDbCurveText;
+  text->setContents(L"R5");
+  text->setTextHeight(5);
+  text->setReferencedCurve(append(new ZynDbLine({0, 0, 0}, {100, 0, 0})));
+  const ZynDbObjectId id = append(text);
+
+  for (const auto& [written, claimed] : {std::pair{2U, 3U}, {3U, 2U}, {kLatest, kLatest - 1}}) {
+    ASSERT_TRUE(host.saveInVersion(drawing(), file.c_str(), written));
+    std::memcpy(&contents()[kVersionOffset], &claimed, sizeof claimed);
+    EXPECT_EQ(read(), Plenk::kNotApplicable) << written << " as " << claimed;
+  }
+  EXPECT_EQ(open<ZynDbCurveText>(id).textHeight(), 5);
 }
 
 TEST_F(NativeFileTest, ALinkMustLeadToAnObjectOfItsKindAndOwnersMustEnd) {
