@@ -63,8 +63,8 @@ void Application::setPictureWindow(double x, double y, double width, double heig
 
 bool Application::savePicture(const wchar_t* fileName) const {
   const std::string document = picture();
-  return fileName && replaceFile(parts_->context.session().fileSystem(), zyn::toPath(fileName),
-                                 {std::as_bytes(std::span(document))});
+  const auto path = fileName ? zyn::toPath(fileName) : std::nullopt;
+  return path && replaceFile(parts_->context.session().fileSystem(), *path, {std::as_bytes(std::span(document))});
 }
 
 void Application::clearPicture() { parts_->context.graphics().clear(); }
@@ -83,8 +83,9 @@ void Application::setFileSystem(FileSystem& fileSystem) { parts_->context.sessio
 
 bool Application::saveInVersion(ZynDbDatabase& drawing, const wchar_t* fileName, std::uint32_t version) {
   Database* database = as<Database>(drawing.implementation());
-  return database && fileName && version >= FileHeader::kFirstVersion && version <= FileHeader::kVersion &&
-         saveNativeFile(parts_->context.session().fileSystem(), zyn::toPath(fileName), *database, version);
+  const auto path = fileName ? zyn::toPath(fileName) : std::nullopt;
+  return database && path && version >= FileHeader::kFirstVersion && version <= FileHeader::kVersion &&
+         saveNativeFile(parts_->context.session().fileSystem(), *path, *database, version);
 }
 
 }  // namespace zynhost

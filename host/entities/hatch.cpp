@@ -37,7 +37,8 @@ HRESULT Hatch::setPatternName(const wchar_t* name) {
 
 HRESULT Hatch::loadPatternFile(const wchar_t* path) {
   const Session* session = Session::current();
-  const auto bytes = session ? session->fileSystem().read(zyn::toBuiltPath(orEmpty(path))) : std::nullopt;
+  const auto named = zyn::toBuiltPath(orEmpty(path));
+  const auto bytes = session && named ? session->fileSystem().read(*named) : std::nullopt;
   auto pattern = bytes ? gfx::readPattern(*bytes, name_) : std::nullopt;
   return pattern ? change(pattern_, std::move(*pattern)) : E_FAIL;
 }

@@ -13,14 +13,16 @@ namespace zynhost {
 
 HRESULT Database::saveFile(BSTR fileName) {
   if (!fileName || !session_) return E_INVALIDARG;
-  if (!saveNativeFile(session_->fileSystem(), zyn::toPath(fileName), *this)) return E_FAIL;
+  const std::optional<std::filesystem::path> path = zyn::toPath(fileName);
+  if (!path || !saveNativeFile(session_->fileSystem(), *path, *this)) return E_FAIL;
   fileName_ = fileName;
   return S_OK;
 }
 
 HRESULT Database::readFile(BSTR fileName, int) {
   if (!fileName || !session_) return E_INVALIDARG;
-  std::optional<FiledDrawing> filed = readNativeFile(session_->fileSystem(), zyn::toPath(fileName));
+  const std::optional<std::filesystem::path> path = zyn::toPath(fileName);
+  std::optional<FiledDrawing> filed = path ? readNativeFile(session_->fileSystem(), *path) : std::nullopt;
   if (!filed) return E_FAIL;
 
   // Reading is no change that a transaction could undo.

@@ -32,7 +32,8 @@ HRESULT answerPair(geo::Vec2 pair, Number* x, Number* y) {
 
 std::optional<TemplateFile> readTemplateFile(const wchar_t* path) {
   FileSystem& files = Session::current() ? Session::current()->fileSystem() : FileSystem::real();
-  const std::optional<std::string> bytes = files.read(zyn::toPath(orEmpty(path)));
+  const auto named = zyn::toPath(orEmpty(path));
+  const std::optional<std::string> bytes = named ? files.read(*named) : std::nullopt;
   return bytes ? parseTemplateFile(*bytes) : std::nullopt;
 }
 

@@ -42,7 +42,8 @@ HRESULT Linetype::writeDashes(const float* dashes, int count) {
 HRESULT LinetypeTable::loadFromFile(BSTR name, BSTR fileName) {
   const Session* session = Session::current();
   if (!name || !fileName || !session) return E_INVALIDARG;
-  const auto bytes = readOwnOrSupportFile(session->fileSystem(), zyn::toPath(fileName));
+  const auto path = zyn::toPath(fileName);
+  const auto bytes = path ? readOwnOrSupportFile(session->fileSystem(), *path) : std::nullopt;
   const auto filed = bytes ? gfx::readLinetype(*bytes, name) : std::nullopt;
   if (!filed) return E_FAIL;
 

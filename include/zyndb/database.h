@@ -173,6 +173,8 @@ class ZYN_API ZynDbDatabase : public ZynObject {
 
   // Files. None is encrypted: passwords and security parameters are not used, and not kept. Neither native form of
   // saving replaces a file that may not be written, such as one that its owner has made read-only: `kSaveFailed`.
+  // A name that holds what is no character (half of a surrogate pair, or a value beyond U+10FFFF) names no file:
+  // saving under it answers `kSaveFailed`, reading it `kNotApplicable`, and neither touches a file.
 
   /// Has the host save in the native format, as a job. `kInvalidInput` for a name that is null or longer than 259
   /// UTF-16 units.

@@ -6,9 +6,13 @@
 
 namespace zyn {
 
-std::filesystem::path toPath(std::wstring_view text) { return toUtf8(text); }
+std::optional<std::filesystem::path> toPath(std::wstring_view text) {
+  if (!isWellFormed(text)) return std::nullopt;
+  return toUtf8(text);
+}
 
-std::filesystem::path toBuiltPath(std::wstring_view text) {
+std::optional<std::filesystem::path> toBuiltPath(std::wstring_view text) {
+  if (!isWellFormed(text)) return std::nullopt;
   std::string bytes = toUtf8(text);
   std::replace(bytes.begin(), bytes.end(), '\\', '/');
   return bytes;
@@ -17,8 +21,9 @@ std::filesystem::path toBuiltPath(std::wstring_view text) {
 std::wstring fromPath(const std::filesystem::path& path) { return fromUtf8(path.native()); }
 
 bool fileExists(std::wstring_view path) {
+  const std::optional<std::filesystem::path> named = toPath(path);
   std::error_code ignored;
-  return std::filesystem::exists(toPath(path), ignored);
+  return named && std::filesystem::exists(*named, ignored);
 }
 
 }  // namespace zyn

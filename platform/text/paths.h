@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,11 @@
 
 namespace zyn {
 
-/// A path as a user gave it, in UTF-8. A backslash is a character of a name like any other.
-ZYN_API std::filesystem::path toPath(std::wstring_view text);
+/// A path as a user gave it, in UTF-8. A backslash is a character of a name like any other. Nothing for text that is
+/// not well formed, which names no file.
+ZYN_API std::optional<std::filesystem::path> toPath(std::wstring_view text);
 /// A path that the library put together, in which a backslash separates as a slash does.
-ZYN_API std::filesystem::path toBuiltPath(std::wstring_view text);
+ZYN_API std::optional<std::filesystem::path> toBuiltPath(std::wstring_view text);
 ZYN_API std::wstring fromPath(const std::filesystem::path& path);
 
 /// For a path as a user gave it. False when that cannot be found out.

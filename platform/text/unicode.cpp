@@ -1,6 +1,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <optional>
 #include <type_traits>
 
 #include <platform/text/unicode.h>
@@ -19,22 +20,28 @@ constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr std::array<char32_t, 4> kFirstOfLength = {0, 0x80, 0x800, kFirstBeyondBasicPlane};
 constexpr std::array<char32_t, 4> kLeadingMarks = {0, 0xC0, 0xE0, 0xF0};
 
-char32_t validated(char32_t code) {
+std::optional<char32_t> validated(char32_t code) {
   const bool isSurrogate = code >= kFirstHighSurrogate && code <= kLastSurrogate;
-  return isSurrogate || code > kLastCodePoint ? kReplacement : code;
+  if (isSurrogate || code > kLastCodePoint) return std::nullopt;
+  return code;
 }
 
-/// Removes one code point from the front of wide or UTF-16 text.
+/// Removes one code point from the front of wide or UTF-16 text; nothing for what is not well formed.
 template <class Unit>
-char32_t takeCodePoint(std::basic_string_view<Unit>& text) {
+std::optional<char32_t> takeWellFormed(std::basic_string_view<Unit>& text) {
   const char32_t first = static_cast<std::make_unsigned_t<Unit>>(text[0]);
   text.remove_prefix(1);
   if (first < kFirstHighSurrogate || first >= kFirstLowSurrogate || text.empty()) return validated(first);
 
   const char32_t second = static_cast<std::make_unsigned_t<Unit>>(text[0]);
-  if (second < kFirstLowSurrogate || second > kLastSurrogate) return kReplacement;
+  if (second < kFirstLowSurrogate || second > kLastSurrogate) return std::nullopt;
   text.remove_prefix(1);
   return kFirstBeyondBasicPlane + ((first - kFirstHighSurrogate) << 10 | (second - kFirstLowSurrogate));
+}
+
+template <class Unit>
+char32_t takeCodePoint(std::basic_string_view<Unit>& text) {
+  return takeWellFormed(text).value_or(kReplacement);
 }
 
 char32_t takeUtf8(std::string_view& bytes) {
@@ -50,7 +57,7 @@ char32_t takeUtf8(std::string_view& bytes) {
     code = code << 6 | (bytes[0] & 0x3F);
     bytes.remove_prefix(1);
   }
-  return code < kFirstOfLength[length - 1] ? kReplacement : validated(code);
+  return code < kFirstOfLength[length - 1] ? kReplacement : validated(code).value_or(kReplacement);
 }
 
 void appendUtf8(std::string& bytes, char32_t code) {
@@ -70,6 +77,13 @@ void appendUtf16(std::u16string& units, char32_t code) {
 }
 
 }  // namespace
+
+bool isWellFormed(std::wstring_view text) {
+  while (!text.empty()) {
+    if (!takeWellFormed(text)) return false;
+  }
+  return true;
+}
 
 std::string toUtf8(std::wstring_view text) {
   std::string bytes;

@@ -9,6 +9,9 @@
 /// a surrogate pair that stands in wide text counts as the code point that it encodes.
 namespace zyn {
 
+/// Whether each character is a code point, which a file's name must be: a name that is not would become another's.
+ZYN_API bool isWellFormed(std::wstring_view text);
+
 ZYN_API std::string toUtf8(std::wstring_view text);
 ZYN_API std::wstring fromUtf8(std::string_view bytes);
 

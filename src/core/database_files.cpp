@@ -68,8 +68,10 @@ void prepareConverter(IKwDwgConverter& converter, const wchar_t* fileName, IKwDa
 Plenk::ErrorStatus ZynDbDatabase::saveAs(const wchar_t* fileName, const SecurityParams*) {
   if (!implementationAs<IKwDatabase>(*this)) return Plenk::kNotAvailable;
   SaveJobBlock block{.database = implementation()};
-  const std::u16string units = zyn::toUtf16(orEmpty(fileName));
-  if (!fileName || units.size() >= block.fileName.size()) return Plenk::kInvalidInput;
+  if (!fileName) return Plenk::kInvalidInput;
+  if (!zyn::isWellFormed(fileName)) return Plenk::kSaveFailed;  // it names no file
+  const std::u16string units = zyn::toUtf16(fileName);
+  if (units.size() >= block.fileName.size()) return Plenk::kInvalidInput;
   std::ranges::copy(units, block.fileName.begin());
   return runSaveJob(block);
 }

@@ -48,13 +48,32 @@ TEST_F(DatabaseFilesTest, TheSaveJobRefusesANameThatDoesNotFitItsBlock) {
   EXPECT_EQ(drawing().saveAs((longest + L'c').c_str()), Plenk::kInvalidInput);
   EXPECT_EQ(drawing().saveAs((longest.substr(1) + L"𝄞").c_str()), Plenk::kInvalidInput);
   EXPECT_EQ(drawing().saveAs(longest.c_str()), kOk);
-  EXPECT_THAT(files.contents, testing::ElementsAre(testing::Key(zyn::toPath(longest))));
+  EXPECT_THAT(files.contents, testing::ElementsAre(testing::Key(*zyn::toPath(longest))));
+}
+
+TEST_F(DatabaseFilesTest, ANameThatHoldsWhatIsNoCharacterNamesNoFile) {
+  const std::wstring kept = fileNamed(L"bad\uFFFDx.jvr");
+  ASSERT_EQ(drawing().saveAs(kept.c_str()), kOk);
+  append(new ZynDbLine);
+
+  for (const wchar_t unpaired : {wchar_t(0xD800), wchar_t(0xDC00), wchar_t(0x110000)}) {
+    SCOPED_TRACE(static_cast<int>(unpaired));
+    const std::wstring file = fileNamed(std::wstring(L"bad") + unpaired + L"x.jvr");
+    EXPECT_EQ(drawing().saveAs(file.c_str()), Plenk::kSaveFailed);
+    EXPECT_EQ(drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent), Plenk::kSaveFailed);
+    ZynDbDatabase read(false, /*aside=*/true);
+    EXPECT_EQ(read.readJvrFile(file.c_str()), Plenk::kNotApplicable);
+  }
+  ZynDbDatabase read(false, /*aside=*/true);
+  ASSERT_EQ(read.readJvrFile(kept.c_str()), kOk);
+  EXPECT_TRUE(entitiesOf(read.currentSpaceId()).empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(zyn::toPath(kept)->parent_path()), {}), 1);
 }
 
 TEST_F(DatabaseFilesTest, WithoutAComponentDwgFilesAreNeitherWrittenNorRead) {
   const std::wstring file = fileNamed(L"x.dwg");
   EXPECT_EQ(drawing().saveAs(file.c_str(), false, ZynDb::kDwgDefault), Plenk::kNotApplicable);
-  EXPECT_TRUE(std::filesystem::is_empty(zyn::toPath(file).parent_path()));
+  EXPECT_TRUE(std::filesystem::is_empty(zyn::toPath(file)->parent_path()));
 
   ASSERT_EQ(drawing().saveAs(file.c_str()), kOk);
   ZynDbDatabase empty(false, /*aside=*/true);
@@ -69,7 +88,7 @@ TEST_F(DatabaseFilesTest, APasswordIsNotWrittenToTheFile) {
   ASSERT_EQ(drawing().saveAs(L"first.jvr"), kOk);
   ASSERT_EQ(drawing().readJvrFile(L"first.jvr", 0, false, zyn::fromUtf8(kPassword).c_str()), kOk);
   ASSERT_EQ(drawing().saveAs(L"second.jvr"), kOk);
-  EXPECT_EQ(files.contents.at(zyn::toPath(L"second.jvr")).find(kPassword), std::string::npos);
+  EXPECT_EQ(files.contents.at(*zyn::toPath(L"second.jvr")).find(kPassword), std::string::npos);
 }
 
 class RecordingDwgComponent final : public Component<IKwDwgIoComponent> {
@@ -127,7 +146,7 @@ TEST_F(DatabaseFilesTest, ALinetypeIsLoadedOrDefinedAnew) {
   EXPECT_THAT(dashesOf(L"Dashed"), testing::ElementsAre(3, -0.75));
 
   const std::wstring file = fileNamed(L"own.lin");
-  std::ofstream(zyn::toPath(file)) << "*DASHED, longer\nA, 8, -2, 0\n";
+  std::ofstream(*zyn::toPath(file)) << "*DASHED, longer\nA, 8, -2, 0\n";
   ASSERT_EQ(drawing().loadLineTypeFile(L"Dashed", file.c_str()), kOk);
   EXPECT_THAT(dashesOf(L"Dashed"), testing::ElementsAre(8, -2, 0));
 

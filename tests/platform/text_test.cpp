@@ -84,8 +84,8 @@ TEST(Numbers, LenientReadingTakesWhatLeadsAndStrictReadingTakesAllOrNothing) {
 }
 
 TEST(Paths, ABackslashSeparatesOnlyWhereTheLibraryPutIt) {
-  EXPECT_EQ(toPath(L"/图/a\\b").filename().native(), "a\\b");
-  EXPECT_EQ(fromPath(toBuiltPath(L"/图\\hatch.pat")), L"/图/hatch.pat");
+  EXPECT_EQ(toPath(L"/图/a\\b")->filename().native(), "a\\b");
+  EXPECT_EQ(fromPath(*toBuiltPath(L"/图\\hatch.pat")), L"/图/hatch.pat");
 }
 
 TEST(WideFormat, TakesWideTextsAndEveryKindOfNumber) {

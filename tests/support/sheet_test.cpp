@@ -101,7 +101,7 @@ double SheetTest::paperScale() {
 
 std::wstring SheetTest::fileHolding(const std::string& contents) {
   std::wstring file = fileNamed(L"text");
-  std::ofstream(zyn::toPath(file), std::ios::binary) << contents;
+  std::ofstream(*zyn::toPath(file), std::ios::binary) << contents;
   return file;
 }
 

@@ -28,7 +28,7 @@ class NativeFileTest : public DrawingTest {
 
   Plenk::ErrorStatus save() { return drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent); }
   Plenk::ErrorStatus read() { return drawing().readJvrFile(file.c_str()); }
-  std::string& contents() { return files.contents[zyn::toPath(file)]; }
+  std::string& contents() { return files.contents[*zyn::toPath(file)]; }
 
   fuzz::MemoryFiles files;
   const std::wstring file = fileNamed(L"Zeichnung 图 𝄞.jvr");

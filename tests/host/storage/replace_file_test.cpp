@@ -60,7 +60,7 @@ class ReplaceFileTest : public DrawingTest, public testing::WithParamInterface<b
     return entitiesOf(read.currentSpaceId()).size();
   }
   auto filesInFolder() const {
-    return std::distance(std::filesystem::directory_iterator(zyn::toPath(file).parent_path()), {});
+    return std::distance(std::filesystem::directory_iterator(zyn::toPath(file)->parent_path()), {});
   }
 
   const std::wstring file = fileNamed(L"drawing.jvr");
@@ -131,7 +131,7 @@ std::string bytesOf(const std::filesystem::path& path) {
 using ReadOnlyFileTest = DrawingTest;
 
 TEST_F(ReadOnlyFileTest, NeitherFormOfSavingReplacesAFileThatItsOwnerHasMadeReadOnly) {
-  const std::filesystem::path path = zyn::toPath(fileNamed(L"read-only.jvr"));
+  const std::filesystem::path path = *zyn::toPath(fileNamed(L"read-only.jvr"));
   // Root may write any file, so the owner is another user, to whom the folder is handed.
   if (::geteuid() == 0 && ::chown(path.parent_path().c_str(), kNobody, kNobody) != 0) {
     GTEST_SKIP() << "the folder cannot be handed to an unprivileged user";
@@ -198,7 +198,7 @@ using TargetQuestionTest = DrawingTest;
 TEST_F(TargetQuestionTest, NeitherFormOfSavingWritesAnythingWhereTheFileSystemDoubtsTheTarget) {
   const std::wstring file = fileNamed(L"drawing.jvr");
   ASSERT_EQ(drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent), kOk);
-  const std::string bytes = bytesOf(zyn::toPath(file));
+  const std::string bytes = bytesOf(*zyn::toPath(file));
   append(new ZynDbLine);
 
   for (const auto question : {DoubtingFiles::kType, DoubtingFiles::kCanonicalPath, DoubtingFiles::kLeaveToWrite}) {
@@ -212,7 +212,7 @@ TEST_F(TargetQuestionTest, NeitherFormOfSavingWritesAnythingWhereTheFileSystemDo
     EXPECT_EQ(native, Plenk::kSaveFailed);
     EXPECT_EQ(job, Plenk::kSaveFailed);
     EXPECT_FALSE(files.hasCreated());
-    EXPECT_EQ(bytesOf(zyn::toPath(file)), bytes);
+    EXPECT_EQ(bytesOf(*zyn::toPath(file)), bytes);
   }
 }
 
