@@ -65,7 +65,10 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   /// `kPaperInfoObject`, and a malformed one gives an empty template. The format is in docs/sheet-templates.md.
   ///
   /// The sheet is measured, and for `kTextCellTemplate` its texts are taken down, now and not again: call this anew
-  /// after a write, before the cells are read or written once more.
+  /// after a write, before the cells are read or written once more. A sheet whose nested blocks repeat more than ten
+  /// million entities and attributes, as no reference that repeats more is drawn, has no texts taken down: its title
+  /// block and parts list read as empty objects, and their writers answer `kNotApplicable`, as they do when the sheet
+  /// has come to repeat that much since.
   void setTemplateFile(const wchar_t* path, Plenk::Template_For_PaperInfo source);
 
   // The paper. With a template it is the box around what the sheet draws, and the setters do nothing.
@@ -173,5 +176,7 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   int parameterTableCount_ = 0;
   /// The scale last read or written, at which a template's cells are laid out.
   double scale_ = 0;
+  /// Whether the sheet's texts were taken down for a text-cell template.
+  bool hasTexts_ = true;
   Ref<IKwSheetTemplate> template_;
 };

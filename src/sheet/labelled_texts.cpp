@@ -21,7 +21,7 @@ void copySettings(const Ref<IKwDbText>& from, IKwDbText& to) {
 
 }  // namespace
 
-LabelledTexts::LabelledTexts(const Ref<IKwDbBlockTableRecord>& block) { walk({block}, {}); }
+LabelledTexts::LabelledTexts(const Ref<IKwDbBlockTableRecord>& block, double side) : side_(side) { walk({block}, {}); }
 
 void LabelledTexts::walk(const BlockPath& path, const std::vector<Reference>& way) {
   for (const auto& entity : liveItems<IKwDbEntity>(path.block)) {
@@ -85,7 +85,7 @@ std::optional<std::size_t> LabelledTexts::nearest(std::wstring_view label, const
   if (!saying.centers) {
     std::vector<PointGrid::Point> centers;
     for (const std::size_t place : saying.places) centers.push_back({place, centerOf(place)});
-    saying.centers.emplace(centers);
+    saying.centers.emplace(centers, side_);
   }
   // Of equally near ones, the first in the walk.
   return saying.centers->nearest(point);

@@ -26,7 +26,8 @@ struct BlockPath;
 /// that a new walk would give, so that a series of changes takes a time near the size of the block.
 class LabelledTexts {
  public:
-  explicit LabelledTexts(const Ref<IKwDbBlockTableRecord>& block);
+  /// Their centres are sorted into squares of the side, best the size of a cell.
+  LabelledTexts(const Ref<IKwDbBlockTableRecord>& block, double side);
 
   /// The text of that label that is nearest to the point, if there is one, gets the value.
   void setNearPoint(std::wstring_view label, std::wstring_view value, const ZynGePoint3d& point);
@@ -65,6 +66,7 @@ class LabelledTexts {
   /// In the order of the walk.
   std::vector<Found> found_;
   std::unordered_map<std::wstring, Saying> byLabel_;
+  double side_;
   /// Where the walk finds each text: in more than one place when its block is referenced more than once.
   std::unordered_map<IUnknown*, std::vector<std::size_t>> placesOf_;
 };

@@ -43,7 +43,7 @@ std::unique_ptr<SheetSource> ZynDbPaperTableRecord::source() const {
     case Plenk::kBlockTemplate:
       return std::make_unique<BlockTemplateSource>(getCurrentPaper(), template_);
     default:
-      return std::make_unique<TextCellSource>(getCurrentPaper(), template_, scale_);
+      return std::make_unique<TextCellSource>(getCurrentPaper(), template_, scale_, hasTexts_);
   }
 }
 
@@ -57,7 +57,10 @@ void ZynDbPaperTableRecord::setTemplateFile(const wchar_t* path, Plenk::Template
   if (sourceMode_ == Plenk::kPaperInfoObject) return;
   getTemplateFileInfo(path);
   if (source == Plenk::kBlockTemplate) BlockTemplateSource(getCurrentPaper(), template_).measure();
-  if (source == Plenk::kTextCellTemplate) scale_ = TextCellSource(getCurrentPaper(), template_, scale_).measure();
+  if (source != Plenk::kTextCellTemplate) return;
+  const TextCellSource::Measured measured = TextCellSource(getCurrentPaper(), template_, scale_).measure();
+  scale_ = measured.scale;
+  hasTexts_ = measured.hasTexts;
 }
 
 // Paper and scale

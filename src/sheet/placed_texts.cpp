@@ -27,8 +27,8 @@ std::vector<std::size_t> allOf(const std::vector<TemplateText>& texts) {
 
 }  // namespace
 
-PlacedTexts::PlacedTexts(std::vector<TemplateText> texts)
-    : texts_(std::move(texts)), centers_(centersOf(texts_, allOf(texts_))) {
+PlacedTexts::PlacedTexts(std::vector<TemplateText> texts, double side)
+    : texts_(std::move(texts)), centers_(centersOf(texts_, allOf(texts_)), side) {
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     Saying& saying = bySaying_[folded(texts_[i].contents)];
     saying.texts.push_back(i);
@@ -37,7 +37,7 @@ PlacedTexts::PlacedTexts(std::vector<TemplateText> texts)
     saying.halfWidth = std::max(saying.halfWidth, box.width() / 2);
     saying.halfHeight = std::max(saying.halfHeight, box.height() / 2);
   }
-  for (auto& [contents, saying] : bySaying_) saying.centers = PointGrid(centersOf(texts_, saying.texts));
+  for (auto& [contents, saying] : bySaying_) saying.centers = PointGrid(centersOf(texts_, saying.texts), side);
 }
 
 const TemplateText* PlacedTexts::firstIn(const SheetBox& cell) const {

@@ -14,7 +14,8 @@
 /// where the centre of its box lies.
 class PlacedTexts {
  public:
-  explicit PlacedTexts(std::vector<TemplateText> texts);
+  /// They are sorted into squares of the side, best the size of the cells that are asked about.
+  PlacedTexts(std::vector<TemplateText> texts, double side);
 
   /// The first that lies strictly inside the cell, or null.
   const TemplateText* firstIn(const SheetBox& cell) const;
@@ -29,7 +30,7 @@ class PlacedTexts {
   /// Those that say one thing.
   struct Saying {
     std::vector<std::size_t> texts;
-    PointGrid centers{{}};
+    PointGrid centers{{}, 1};
     /// Half the widest box and half the highest, by which a cell grows to take in the centre of every box that
     /// overlaps it.
     double halfWidth = 0;

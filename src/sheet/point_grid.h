@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <platform/geometry/point3d.h>
@@ -11,6 +13,10 @@
 /// Points on a sheet, each with a number of its own, sorted into squares so that those near a place are found without
 /// a look at all of them. Only x and y count. Unlike `PlaneGrid`, which tells whether anything lies within a fixed
 /// distance, it finds the nearest point however far, and its points can leave it.
+///
+/// The squares have the side that they are given, best the size of a cell in which the points lie, and only those that
+/// hold a point are kept. So a point far from all others costs no more than any other, and a question never looks at
+/// more squares than there are points.
 class PointGrid {
  public:
   struct Point {
@@ -18,9 +24,8 @@ class PointGrid {
     ZynGePoint3d at;
   };
 
-  /// The squares are laid over the points given here, about one to a square. A point that is added later beyond them
-  /// is kept in the square at the edge nearest to it.
-  explicit PointGrid(const std::vector<Point>& points);
+  /// A side that is not a positive finite number is taken as 1.
+  PointGrid(const std::vector<Point>& points, double side);
 
   void add(const Point& point);
   /// The point as it was added.
@@ -33,15 +38,22 @@ class PointGrid {
   std::optional<std::size_t> nearest(const ZynGePoint3d& to) const;
 
  private:
-  std::vector<Point>* squareOf(const ZynGePoint3d& point);
-  std::size_t column(double x) const;
-  std::size_t row(double y) const;
+  struct Square {
+    std::int64_t column;
+    std::int64_t row;
+    bool operator==(const Square&) const = default;
+  };
+  struct SquareHash {
+    std::size_t operator()(const Square& square) const;
+  };
+  using Points = std::vector<Point>;
+
+  std::int64_t indexAt(double coordinate) const;
+  Square squareAt(const ZynGePoint3d& point) const;
+  Points* pointsAt(const ZynGePoint3d& point);
   std::optional<std::size_t> nearestOfAll(const ZynGePoint3d& to) const;
 
-  ZynGePoint3d corner_;
   double side_ = 1;
-  std::size_t columns_ = 0;
-  std::size_t rows_ = 0;
-  std::vector<std::vector<Point>> squares_;
-  std::vector<Point> strays_;
+  std::unordered_map<Square, Points, SquareHash> squares_;
+  Points strays_;
 };

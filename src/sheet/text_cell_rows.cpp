@@ -51,7 +51,7 @@ std::optional<RowLayout> TextCellSource::rowLayout() const {
 void TextCellSource::transferBomRows(const RowTransfer& transferBomRow) const {
   const std::optional<RowLayout> layout = rowLayout();
   if (!layout) return;
-  const PlacedTexts texts(textsOf(template_.get()));
+  const PlacedTexts texts(textsOf(template_.get()), cellSize());
   walkRows(*layout, blockOf(sheet_), [&](const RowCells& cells) {
     ZynBomInfoObject::Cells values;
     for (const SheetBox& cell : cells) values.push_back(contentsOf(cell, texts));
@@ -62,13 +62,16 @@ void TextCellSource::transferBomRows(const RowTransfer& transferBomRow) const {
 }
 
 void TextCellSource::readRows(ZynBomInfoObject& info) const {
+  if (!hasTexts_) return;
   for (const Column& column : partsColumns()) info.appendHeader(info.getColCount(), column.name.c_str());
   transferBomRows([&](const RowCells&, const ZynBomInfoObject::Cells& values) { info.fillRow(values); });
 }
 
 Plenk::ErrorStatus TextCellSource::writeRows(const ZynBomInfoObject& info) {
   if (info.hasAddedRows()) return Plenk::kInvalidInput;
-  Writing writing(blockOf(sheet_));
+  if (!hasTexts_) return Plenk::kNotApplicable;
+  Writing writing(blockOf(sheet_), cellSize());
+  if (!writing.isComplete) return Plenk::kNotApplicable;
   int key = 0;
   transferBomRows([&](const RowCells& cells, const ZynBomInfoObject::Cells& values) {
     for (int column = 0; column < std::ssize(cells); ++column) {

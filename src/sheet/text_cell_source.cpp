@@ -1,6 +1,7 @@
 #include "src/sheet/text_cell_source.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <platform/text/compare.h>
 
@@ -16,10 +17,10 @@ constexpr long kUsualTitleOffset = 5;
 
 }  // namespace
 
-double TextCellSource::measure() {
-  if (!template_) return 1;
+TextCellSource::Measured TextCellSource::measure() {
+  if (!template_) return {};
   const SheetBox box = SheetBox::of(getBlockExtents2d(blockOf(sheet_)));
-  collectBlockTexts(blockOf(sheet_), *template_);
+  const bool hasTexts = collectBlockTexts(blockOf(sheet_), *template_);
 
   long toTheLeft = 0;
   long upwards = 0;
@@ -32,7 +33,7 @@ double TextCellSource::measure() {
   const double found = statedOrShownScale();
   if (sheet_) template_->setSheetSize(box.width() / found, box.height() / found);
   template_->setBasePoint(box.right - found * toTheLeft, box.bottom + found * upwards);
-  return found;
+  return {found, hasTexts};
 }
 
 double TextCellSource::statedOrShownScale() const {
@@ -72,14 +73,27 @@ std::vector<TextCellSource::Cell> TextCellSource::titleCells() const {
   return cells;
 }
 
+double TextCellSource::cellSize() const {
+  std::vector<double> sizes;
+  for (const Cell& cell : titleCells()) sizes.push_back(std::min(cell.box.width(), cell.box.height()));
+  if (const std::optional<RowLayout> layout = rowLayout()) {
+    for (const double width : layout->columnWidths) sizes.push_back(std::min(width, layout->rowHeight));
+  }
+  std::erase_if(sizes, [](double size) { return !(size > 0); });
+  if (sizes.empty()) return 1;
+  const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+  std::ranges::nth_element(sizes, middle);
+  return *middle;
+}
+
 std::wstring TextCellSource::contentsOf(const SheetBox& cell, const PlacedTexts& texts) {
   const TemplateText* text = texts.firstIn(cell);
   return text ? text->contents : L"";
 }
 
 void TextCellSource::readValues(ZynFTPInfoObject& info) const {
-  if (info.kind != InfoKind::kTitle) return;
-  const PlacedTexts texts(textsOf(template_.get()));
+  if (info.kind != InfoKind::kTitle || !hasTexts_) return;
+  const PlacedTexts texts(textsOf(template_.get()), cellSize());
   for (const Cell& cell : titleCells()) {
     info.append(cell.name, contentsOf(cell.box, texts));
     info.sourceMode = Plenk::kTextCellTemplate;
@@ -89,9 +103,12 @@ void TextCellSource::readValues(ZynFTPInfoObject& info) const {
 Plenk::ErrorStatus TextCellSource::writeValues(const ZynFTPInfoObject& info) {
   if (info.kind != InfoKind::kTitle) return Plenk::kOk;
   if (!sheet_) return Plenk::kNoSheetData;
-  const PlacedTexts loaded(textsOf(template_.get()));
+  if (!hasTexts_) return Plenk::kNotApplicable;
+  const double side = cellSize();
+  Writing writing(blockOf(sheet_), side);
+  if (!writing.isComplete) return Plenk::kNotApplicable;
+  const PlacedTexts loaded(textsOf(template_.get()), side);
   const auto values = info.valuesByName();
-  Writing writing(blockOf(sheet_));
   for (const Cell& cell : titleCells()) {
     const auto value = values.find(folded(cell.name));
     if (value != values.end() && !zyn::equalsIgnoringCase(contentsOf(cell.box, loaded), *value->second)) {
@@ -101,15 +118,19 @@ Plenk::ErrorStatus TextCellSource::writeValues(const ZynFTPInfoObject& info) {
   return Plenk::kOk;
 }
 
-TextCellSource::Writing::Writing(const Ref<IKwDbBlockTableRecord>& block)
-    : block(block), present([&] {
-        const auto collector = createSheetTemplate();
-        if (collector) collectBlockTexts(block, *collector);
-        return textsOf(collector.get());
-      }()) {}
+TextCellSource::Writing::Writing(const Ref<IKwDbBlockTableRecord>& block, double side)
+    : block(block),
+      side(side),
+      present(
+          [&] {
+            const auto collector = createSheetTemplate();
+            isComplete = collector && collectBlockTexts(block, *collector);
+            return textsOf(collector.get());
+          }(),
+          side) {}
 
 LabelledTexts& TextCellSource::Writing::labelled() {
-  if (!labelledTexts) labelledTexts.emplace(block);
+  if (!labelledTexts) labelledTexts.emplace(block, side);
   return *labelledTexts;
 }
 

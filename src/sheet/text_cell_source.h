@@ -12,16 +12,24 @@
 #include "src/sheet/row_walk.h"
 #include "src/sheet/template_source.h"
 
-/// The plain texts that lie in the cells of a template, as they were when it was loaded.
+/// The plain texts that lie in the cells of a template, as they were when it was loaded. Of a sheet that repeated too
+/// much for its texts to be taken down, the values read as none, and a write answers `kNotApplicable`; so does a write
+/// to a sheet that has come to repeat too much since.
 class TextCellSource final : public TemplateSource {
  public:
+  struct Measured {
+    double scale = 1;
+    /// Whether the template was given the sheet's texts.
+    bool hasTexts = true;
+  };
+
   /// The cells are laid out at `layoutScale`.
-  TextCellSource(Ref<IKwDbPaperTableRecord> sheet, Ref<IKwSheetTemplate> layout, double layoutScale)
-      : TemplateSource(std::move(sheet), std::move(layout)), layoutScale_(layoutScale) {}
+  TextCellSource(Ref<IKwDbPaperTableRecord> sheet, Ref<IKwSheetTemplate> layout, double layoutScale,
+                 bool hasTexts = true)
+      : TemplateSource(std::move(sheet), std::move(layout)), layoutScale_(layoutScale), hasTexts_(hasTexts) {}
 
   /// Gives the template, which has just been loaded, the sheet's texts, its size and the title block's base point.
-  /// Answers the scale that it found.
-  double measure();
+  Measured measure();
 
   std::optional<double> scale() const override { return statedOrShownScale(); }
   void readValues(ZynFTPInfoObject& info) const override;
@@ -43,12 +51,15 @@ class TextCellSource final : public TemplateSource {
   /// those to write to. Else a second write would add its texts again, and take other cells' texts for those that the
   /// first has replaced.
   struct Writing {
-    explicit Writing(const Ref<IKwDbBlockTableRecord>& block);
+    Writing(const Ref<IKwDbBlockTableRecord>& block, double side);
 
     /// Found when first needed.
     LabelledTexts& labelled();
 
     Ref<IKwDbBlockTableRecord> block;
+    double side;
+    /// Whether the block's texts could be taken down.
+    bool isComplete = false;
     PlacedTexts present;
     std::optional<LabelledTexts> labelledTexts;
   };
@@ -56,6 +67,8 @@ class TextCellSource final : public TemplateSource {
   double statedOrShownScale() const;
   ZynGePoint3d basePoint() const;
   std::vector<Cell> titleCells() const;
+  /// About the size of a cell of the title block or the parts list, by which texts are sorted into squares.
+  double cellSize() const;
   static std::wstring contentsOf(const SheetBox& cell, const PlacedTexts& texts);
   void writeCell(const SheetBox& cell, const std::wstring& value, Writing& writing) const;
   static void replaceText(const TemplateText& old, const std::wstring& value, Writing& writing);
@@ -69,4 +82,5 @@ class TextCellSource final : public TemplateSource {
   void writeEveryText(const SheetBox& cell, const std::wstring& value, Writing& writing) const;
 
   const double layoutScale_;
+  const bool hasTexts_;
 };

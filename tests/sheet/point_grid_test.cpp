@@ -35,12 +35,17 @@ TEST(PointGrid, FindsTheNearestPointAsAWalkThroughAllWouldFindIt) {
     int count;
     /// How far beyond the points the questions go.
     int reach;
+    double side;
+    /// Where one more point stands, far from all others.
+    double far;
   };
-  const Case cases[] = {{"crowded", 20, 10, 300, 5},
-                        {"sparse", 1000, 1000, 40, 3000},
-                        {"in a row", 200, 0, 50, 20},
-                        {"all at one place", 0, 0, 20, 5},
-                        {"one point", 3, 3, 1, 10}};
+  const Case cases[] = {{"crowded", 20, 10, 300, 5, 1, 0},
+                        {"crowded with one far away", 20, 10, 300, 5, 1, 1e7},
+                        {"sparse in small squares", 1000, 1000, 40, 3000, 1, 0},
+                        {"in a row in large squares", 200, 0, 50, 20, 30, 0},
+                        {"all at one place", 0, 0, 20, 5, 0.5, 0},
+                        {"one point", 3, 3, 1, 10, 1, 0},
+                        {"of squares without a size", 20, 10, 100, 5, 0, -1e7}};
   std::mt19937 numbers(7);
   const auto upTo = [&](int most) { return static_cast<double>(numbers() % (most + 1U)); };
   for (const Case& one : cases) {
@@ -50,7 +55,8 @@ TEST(PointGrid, FindsTheNearestPointAsAWalkThroughAllWouldFindIt) {
     for (int i = 0; i < one.count; ++i) {
       points.push_back({static_cast<std::size_t>(one.count - i) * 3, {upTo(one.wide), upTo(one.high), 0}});
     }
-    PointGrid grid(points);
+    if (one.far != 0) points.push_back({1, {one.far, one.far, 0}});
+    PointGrid grid(points, one.side);
     // Some go where the squares do not reach, some come again under other ids, and some go.
     for (int i = 0; i < one.count / 4; ++i) {
       const Point beyond{static_cast<std::size_t>(1000 + i) * 3 + 2,
@@ -69,14 +75,14 @@ TEST(PointGrid, FindsTheNearestPointAsAWalkThroughAllWouldFindIt) {
       EXPECT_EQ(grid.nearest(to), nearestOf(points, to)) << to.x << ", " << to.y;
     }
   }
-  EXPECT_EQ(PointGrid({}).nearest({}), std::nullopt);
+  EXPECT_EQ(PointGrid({}, 1).nearest({}), std::nullopt);
 }
 
 TEST(PointGrid, APointThatIsNotFiniteIsTakenAsTheWalkTakesIt) {
   constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
   constexpr double kFar = std::numeric_limits<double>::infinity();
   const std::vector<Point> points = {{2, {kNan, 0, 0}}, {4, {1, 1, 0}}, {5, {0, 0, 0}}, {9, {kFar, 3, 0}}};
-  const PointGrid grid(points);
+  const PointGrid grid(points, 1);
 
   for (const ZynGePoint3d& to : {ZynGePoint3d(1, 1, 0), ZynGePoint3d(kNan, 0, 0), ZynGePoint3d(-kFar, 0, 0)}) {
     EXPECT_EQ(grid.nearest(to), nearestOf(points, to)) << to.x;
@@ -89,7 +95,8 @@ TEST(PointGrid, ABoxHoldsTheIdsOfAllPointsThatLieInIt) {
   for (std::size_t i = 0; i < 100; ++i)
     points.push_back({i, {static_cast<double>(i % 10), static_cast<double>(i / 10), 0}});
   points.push_back({100, {25, -3, 0}});
-  PointGrid grid(points);
+  points.push_back({102, {1e7, 1e7, 0}});
+  PointGrid grid(points, 1);
   grid.add({101, {-40, 0.5, 0}});
   points.push_back({101, {-40, 0.5, 0}});
 
@@ -106,6 +113,8 @@ TEST(PointGrid, ABoxHoldsTheIdsOfAllPointsThatLieInIt) {
     std::erase_if(near, [&](std::size_t id) { return std::ranges::find(inside, id) == inside.end(); });
     EXPECT_EQ(sorted(near), inside);
   }
+  // However far a point lies, the squares are as large as they are asked to be: one holds one point here.
+  EXPECT_EQ(sorted(grid.near({2.5, 3.5, 3.5, 4.5})), (std::vector<std::size_t>{32, 33, 42, 43}));
 }
 
 }  // namespace

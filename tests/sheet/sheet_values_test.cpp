@@ -2,6 +2,7 @@
 
 #include <zyndb/attribute.h>
 #include <zyndb/line.h>
+#include <zyndb/text.h>
 
 #include "tests/support/sheet_test.h"
 
@@ -174,6 +175,38 @@ TEST_F(SheetValuesTest, ManyTextCellsAreEachWrittenIntoTheirOwnText) {
       EXPECT_EQ(text->textStyle(), row < kSide / 2 ? lower : upper) << row;
     }
   }
+}
+
+TEST_F(SheetValuesTest, ASheetWhoseBlocksRepeatTooMuchIsMeasuredButItsTextsAreNeitherReadNorWritten) {
+  append(new ZynDbText({600, 20, 0}, L"Shaft"));
+  useTemplate(kCells, kTextCellTemplate);
+  const Info info = changed(titleInfo(), 0, L"Pin");
+
+  // Each block of the ladder holds a text and the block below twice, so that the line of the lowest is met 2^29 times.
+  constexpr int kRungs = 30;
+  ZynDbObjectId below = addBlock(L"Rung 29");
+  append(new ZynDbLine({0, 0, 0}, {800, 600, 0}), below);
+  for (int rung = kRungs - 2; rung >= 0; --rung) {
+    const ZynDbObjectId block = addBlock((L"Rung " + std::to_wstring(rung)).c_str());
+    append(new ZynDbText({640, 70, 0}, L"Rung"), block);
+    for (int twice = 0; twice < 2; ++twice) {
+      auto* reference = new ZynDbBlockReference;
+      reference->setBlockTableRecord(below);
+      append(reference, block);
+    }
+    below = block;
+  }
+  place(below, {});
+  EXPECT_EQ(sheet().setTitleInfo(info.get()), kNotApplicable);
+
+  useTemplate(kCells, kTextCellTemplate);
+  double width = 0;
+  double height = 0;
+  sheet().getPaperSize(width, height);
+  EXPECT_EQ(width, 800 / 2);
+  EXPECT_EQ(height, 600 / 2);
+  EXPECT_EQ(titleInfo()->getAttributesCount(), 0);
+  EXPECT_EQ(sheet().setTitleInfo(info.get()), kNotApplicable);
 }
 
 TEST_F(SheetValuesTest, AParameterTableIsWrittenAtItsIndexOrElseByItsBlock) {
