@@ -24,10 +24,13 @@ Fit fitOf(int alignMode) {
 void CurveText::fields(Archive& archive) {
   Entity::fields(archive);
   archive(contents_, style_, curve_);
-  // Where files of version 3 hold the reference point, earlier ones held a link to it, which was always null.
+  // Where files of version 3 hold the reference point, earlier ones hold a link to it, which leads to an object of the
+  // drawing, such as an entry of a dictionary, or is null. The text takes a copy, as it does of any point held
+  // elsewhere. Such a file is written with the link null, since the point is the text's own.
   if (archive.version() < kPointHeldSince) {
-    Link<RefPoint> none;
-    archive(none);
+    Link<RefPoint> filed;
+    archive(filed);
+    if (filed) archive.onceLoaded([this, point = Ref<RefPoint>(filed.get())] { setReferencedPoint(point.get()); });
   }
   archive.since(kPointHeldSince, point_);
   archive(offset_, startParam_, middleParam_, endParam_, height_, spacing_, alignMode_, side_, direction_,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -75,6 +76,9 @@ class Archive {
   std::uint32_t version() const { return version_; }
   /// Whether the fields are on their way to another object, rather than to a file or back to this one.
   virtual bool copying() const { return false; }
+  /// Runs `step` once every object that is being loaded has its fields, which those of a file have only at its end: a
+  /// field that an older file held in another form may need another object of the file to take its present one.
+  virtual void onceLoaded(const std::function<void()>& step) { step(); }
   /// Refuses what has just been loaded unless the condition holds.
   void require(bool condition) const {
     if (loading() && !condition) throw MalformedData{};

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -36,6 +37,7 @@ class Reader final : public Archive {
       partDepth_ = partDepths_[i];
       fields([&] { holder_->fields(*this); });
     }
+    for (const std::function<void()>& step : onceLoaded_) step();
     require(remaining() == 0 && drawing.contents.isSound());
     requireOwnersToEnd();
     for (const Ref<Object>& object : objects_) require(object->isSound());
@@ -56,6 +58,8 @@ class Reader final : public Archive {
     (*this)(present);
     target = present ? takeNext(partDepth_ + 1) : nullptr;
   }
+
+  void onceLoaded(const std::function<void()>& step) override { onceLoaded_.push_back(step); }
 
   void items(std::vector<Ref<Object>>& items) override {
     // The items are objects of their own, which follow in records of their own.
@@ -145,6 +149,7 @@ class Reader final : public Archive {
   std::vector<Ref<Object>> objects_;
   std::vector<HandleAndPlace> byHandle_;
   std::vector<std::uint8_t> partDepths_;
+  std::vector<std::function<void()>> onceLoaded_;
   std::size_t held_ = 0;
   // Of the object whose fields are being read.
   Object* holder_ = nullptr;

@@ -11,8 +11,11 @@
 
 #include <platform/interfaces/collections.h>
 #include <platform/interfaces/db_object.h>
+#include <platform/interfaces/ref_point.h>
+#include <platform/interfaces/values.h>
 #include <platform/text/paths.h>
 #include <zyndb/curve_text.h>
+#include <zyndb/dictionary.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 
@@ -112,6 +115,8 @@ TEST_F(NativeFileTest, EachVersionThatHasBeenWrittenReadsFieldForField) {
   std::vector<std::uint32_t> versions;
   for (const auto& kept : std::filesystem::directory_iterator(ZYNDB_FORMAT_DRAWINGS)) {
     SCOPED_TRACE(kept.path());
+    // The others are kept for a test of their own.
+    if (kept.path().stem().string().find_first_not_of("0123456789") != std::string::npos) continue;
     const std::uint32_t version = std::stoul(kept.path().stem());
     const std::string written = zynhost::FileSystem::real().read(kept.path()).value();
     versions.push_back(version);
@@ -126,6 +131,41 @@ TEST_F(NativeFileTest, EachVersionThatHasBeenWrittenReadsFieldForField) {
   std::vector<std::uint32_t> everyVersion(zynhost::FileHeader::kVersion);
   std::iota(everyVersion.begin(), everyVersion.end(), zynhost::FileHeader::kFirstVersion);
   EXPECT_EQ(versions, everyVersion) << "each version keeps the drawing that its build wrote";
+}
+
+TEST_F(NativeFileTest, AnOldCurvedTextTakesACopyOfThePointThatItsLinkLedTo) {
+  // Written by the build of version 1: a curved text whose reference point is the entry "Datum" of the named-objects
+  // dictionary, at (7, 8, 9).
+  const std::filesystem::path kept = std::filesystem::path(ZYNDB_FORMAT_DRAWINGS) / "1-point-in-dictionary.jvr";
+  const auto placeOf = [](ZynDbObjectId id) {
+    ZynGePoint3d at(-1, -1, -1);
+    if (id.isNull()) return at;
+    Ref<IKwGePoint3d> place;
+    if (const auto point = query<IKwRefPoint>(static_cast<ZynDbStub*>(id)->core)) point->getPoint(place.put(), 0);
+    if (place) place->get(&at.x, &at.y, &at.z);
+    return at;
+  };
+  const auto textsPoint = [&] {
+    const std::vector<ZynDbObjectId> entities = entitiesOf(drawing().currentSpaceId());
+    const auto text =
+        std::ranges::find_if(entities, [](ZynDbObjectId id) { return ZynDbCurveText::cast(&open(id)) != nullptr; });
+    return text == entities.end() ? ZynDbObjectId() : open<ZynDbCurveText>(*text).referencedPoint();
+  };
+
+  ASSERT_EQ(drawing().readJvrFile(kept.wstring().c_str()), kOk);
+  ZynDbDictionary* named = nullptr;
+  ASSERT_EQ(drawing().getNamedObjectsDictionary(named, kOpenForRead), kOk);
+  ZynDbObjectId entry;
+  EXPECT_EQ(named->getAt(L"Datum", entry), kOk);
+  named->close();
+  const ZynDbObjectId point = textsPoint();
+  EXPECT_NE(point, entry);
+  EXPECT_EQ(placeOf(point), ZynGePoint3d(7, 8, 9));
+  EXPECT_EQ(placeOf(entry), ZynGePoint3d(7, 8, 9));
+
+  ASSERT_EQ(save(), kOk);
+  ASSERT_EQ(read(), kOk);
+  EXPECT_EQ(placeOf(textsPoint()), ZynGePoint3d(7, 8, 9));
 }
 
 TEST_F(NativeFileTest, ARecordThatHoldsMoreOrLessThanItsFieldsIsRefused) {
