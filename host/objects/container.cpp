@@ -26,7 +26,7 @@ bool Container::isSound() const {
 bool Container::accepts(Object& object) const { return !as<Database>(&object); }
 
 HRESULT Container::add(Object& object) {
-  if (Tree::isExpired(*this)) return E_UNEXPECTED;
+  if (Tree::isExpired(*this) || Tree::isWithdrawn(*this)) return E_UNEXPECTED;
   Container* previous = object.holder() ? object.holder()->asContainer() : nullptr;
   const bool closesCircle = isWithin(object) || ownersLeadTo(object, this);
   // A container can have parts beside its items.

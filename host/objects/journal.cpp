@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "host/objects/database.h"
 #include "host/objects/session.h"
@@ -42,6 +43,7 @@ bool Journal::rollBack() {
   levels_.pop_back();
   ++pauses_;
   for (std::size_t i = entries_.size(); i > level.firstEntry; --i) undo(entries_[i - 1]);
+  for (const Departure& departure : std::exchange(departures_, {})) withdraw(departure);
   --pauses_;
   dropFrom(level);
   return true;
@@ -120,10 +122,18 @@ void Journal::undoMove(const Entry& entry, Object& object) {
     Session::current()->cancelCommit(object);
     return;
   }
-  Tree::restoreAlive(object, false);
-  // So that its id reads as erased while the drawing lasts, even where no caller has a wrapper of it, as for what the
-  // host has made. Its last wrapper still takes it along.
-  if (Tree::hasId(object)) left->keepToCut(object);
+  departures_.push_back({&object, left});
+}
+
+// Only once the rollback is over, since an earlier entry may take something that the object holds back to a drawing.
+void Journal::withdraw(const Departure& departure) {
+  for (const Ref<Object>& object : subtreeOf(*departure.object)) {
+    if (object->drawing() || object->hasState(kObjFlagNewUncommitted) || Tree::isExpired(*object)) continue;
+    Tree::withdraw(*object);
+    // So that its id reads as erased while the drawing lasts, even where no caller has a wrapper of it, as for what the
+    // host has made. Its last wrapper still takes it along.
+    if (Tree::hasId(*object)) departure.drawing->keepToCut(*object);
+  }
 }
 
 }  // namespace zynhost

@@ -65,14 +65,22 @@ class Journal {
   bool recording() const { return !levels_.empty() && pauses_ == 0; }
   std::uint8_t depthMark() const;
   void addImage(Object& object, std::int32_t earlierHandle);
+  /// An object that a rollback has taken out of a drawing.
+  struct Departure {
+    Ref<Object> object;
+    Database* drawing;
+  };
+
   void undo(const Entry& entry);
   void undoChange(const Entry& entry, Object& object);
-  static void undoMove(const Entry& entry, Object& object);
+  void undoMove(const Entry& entry, Object& object);
+  static void withdraw(const Departure& departure);
   void dropFrom(const Level& level);
 
   std::vector<Level> levels_;
   std::deque<Entry> entries_;
   FieldImages images_{FieldImages::Use::kRestoring};
+  std::vector<Departure> departures_;
   int pauses_ = 0;
 };
 

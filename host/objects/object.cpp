@@ -115,6 +115,7 @@ void Object::setState(std::uint32_t state) {
 }
 
 HRESULT Object::setStateBits(std::uint32_t mask) {
+  if ((mask & kObjFlagAlive) && withdrawn_) return E_UNEXPECTED;
   const std::uint32_t gained = mask & ~state_;
   if (gained & kObjFlagAlive) willChange();
   if (Session* session = gained & kObjFlagNewUncommitted ? Session::current() : nullptr) session->awaitCommit(*this);
@@ -123,6 +124,7 @@ HRESULT Object::setStateBits(std::uint32_t mask) {
 }
 
 HRESULT Object::clearStateBits(std::uint32_t mask) {
+  if ((mask & kObjFlagAlive) && withdrawn_) return E_UNEXPECTED;
   const std::uint32_t lost = mask & state_;
   if (lost & kObjFlagAlive) willChange();
   if (Session* session = lost & kObjFlagNewUncommitted ? Session::current() : nullptr) session->stopAwaiting(*this);

@@ -112,7 +112,7 @@ void Tree::enter(Object& root, Database& drawing, Arrival arrival) {
     object->drawing_ = &drawing;
     drawing.noteArrival(*object);
     object->hasBeenInDrawing_ = true;
-    object->expired_ = false;
+    object->expired_ = object->withdrawn_ = false;
     if (object->carriesResidentBit()) object->setState(object->state_ | kObjFlagInDatabase);
 
     forEachReference(*object, [&](Role role, Ref<Object>& target) {

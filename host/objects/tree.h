@@ -68,6 +68,13 @@ class Tree {
   static bool hasBeenInDrawing(const Object& object) { return object.hasBeenInDrawing_; }
   static bool hasId(const Object& object) { return object.stub_ != nullptr; }
   static bool isExpired(const Object& object) { return object.expired_; }
+  /// Erases an object that an abort has taken out of its drawing, for good: it takes no new items, and its alive bit
+  /// stays clear.
+  static void withdraw(Object& object) {
+    object.withdrawn_ = true;
+    restoreAlive(object, false);
+  }
+  static bool isWithdrawn(const Object& object) { return object.withdrawn_; }
   /// Whether a link to `target` from within `drawing` has to be replaced.
   static bool isForeign(const Object& target, const Database& drawing) {
     return target.expired_ || (target.drawing_ && target.drawing_ != &drawing);

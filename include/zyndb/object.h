@@ -67,7 +67,8 @@ class ZYN_API ZynDbObject : public ZynGiDrawable {
   /// `kNotOpenForWrite` when it is not. Commits nothing, and does not open the object for reading.
   Plenk::ErrorStatus downgradeOpen();
 
-  /// Zero brings an erased object back. The object stays in its drawing, where lookups and walks pass over it.
+  /// Zero brings an erased object back. The object stays in its drawing, where lookups and walks pass over it. What an
+  /// abort has taken out of its drawing stays erased: both answer `kNotAvailable` for it.
   Plenk::ErrorStatus erase(int erasing = 1);
   /// 1 for an unbound wrapper.
   int isErased() const;

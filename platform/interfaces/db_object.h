@@ -18,6 +18,8 @@ inline constexpr std::uint32_t kReferenceKindLink = 0x40000;
 struct IKwDbObject : IUnknown {
   static constexpr GUID kIid = "4633030E-175D-48BE-A36B-6C351762A94A"_guid;
 
+  /// These two fail, and change nothing, for a mask with the alive bit on an object that an abort has taken out of its
+  /// drawing: it stays erased.
   virtual HRESULT setStateBits(std::uint32_t mask) = 0;
   virtual HRESULT clearStateBits(std::uint32_t mask) = 0;
   virtual HRESULT testStateBits(std::uint32_t mask, VARIANT_BOOL* out) = 0;

@@ -157,7 +157,9 @@ Plenk::ErrorStatus ZynDbObject::downgradeOpen() {
 Plenk::ErrorStatus ZynDbObject::erase(int erasing) {
   assertWriteEnabled(0, 0);
   const auto core = unchecked<IKwDbObject>(*this);
-  core.call(erasing ? &IKwDbObject::clearStateBits : &IKwDbObject::setStateBits, kObjFlagAlive);
+  const auto aliveBit = erasing ? &IKwDbObject::clearStateBits : &IKwDbObject::setStateBits;
+  // What an abort has taken out of its drawing stays erased.
+  if (core && failed((core.get()->*aliveBit)(kObjFlagAlive))) return Plenk::kNotAvailable;
   return core.call(&IKwDbObject::setStateBits, kObjFlagEraseChanged);
 }
 

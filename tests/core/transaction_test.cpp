@@ -110,25 +110,38 @@ TEST_F(TransactionTest, ABlockMadeOfResidentEntitiesGivesThemBack) {
   EXPECT_EQ(open(first).layerId(), drawing().layerZero());
 }
 
-TEST_F(TransactionTest, WhatTheHostMadeWithinItReadsAsErasedOnceAborted) {
+TEST_F(TransactionTest, WhatTheHostMadeWithinItReadsAsErasedOnceAbortedAndTakesNothing) {
   ZynDbDatabase source(true, true);
-  addBlock(L"Part", source);
+  append(lineAt(4), addBlock(L"Part", source));
   append(lineAt(3), source.currentSpaceId());
   manager.startTransaction();
   ZynDbObjectId whole;
   ZynDbObjectId copied;
+  ZynDbObjectId nested;
   ASSERT_EQ(drawing().insert(whole, L"Whole", &source), kOk);
   ASSERT_EQ(drawing().insert(copied, L"Part", L"Copied", &source), kOk);
-  const ZynDbObjectId line = entitiesOf(whole).at(0);
+  ASSERT_EQ(open<ZynDbBlockTable>(drawing().blockTableId()).getAt(L"Part", nested), kOk);
+  const std::vector blocks{whole, copied, nested};
+  std::vector made = blocks;
+  for (const ZynDbObjectId block : blocks) made.push_back(entitiesOf(block).at(0));
   manager.abortTransaction();
 
-  const auto& blocks = open<ZynDbBlockTable>(drawing().blockTableId());
-  EXPECT_FALSE(blocks.has(L"Whole") || blocks.has(L"Copied"));
-  for (const ZynDbObjectId made : {whole, copied, line}) {
-    ZynDbObject* object = nullptr;
-    EXPECT_EQ(zyndbOpenObject(object, made, kOpenForRead), Plenk::kObjectErased) << made;
-    EXPECT_EQ(zyndbOpenObject(object, made, kOpenForRead, /*openErased=*/true), kOk) << made;
-    EXPECT_TRUE(made.isErased()) << made;
+  const auto& table = open<ZynDbBlockTable>(drawing().blockTableId());
+  EXPECT_FALSE(table.has(L"Whole") || table.has(L"Copied") || table.has(L"Part"));
+  for (const ZynDbObjectId object : made) {
+    ZynDbObject* opened = nullptr;
+    EXPECT_EQ(zyndbOpenObject(opened, object, kOpenForRead), Plenk::kObjectErased) << object;
+    EXPECT_EQ(zyndbOpenObject(opened, object, kOpenForWrite, /*openErased=*/true), kOk) << object;
+    EXPECT_TRUE(object.isErased()) << object;
+    for (const int erasing : {1, 0}) EXPECT_EQ(opened->erase(erasing), Plenk::kNotAvailable) << object;
+    EXPECT_TRUE(object.isErased()) << object;
+
+    auto* line = new ZynDbLine;
+    if (auto* block = ZynDbBlockTableRecord::cast(opened)) {
+      EXPECT_EQ(block->appendZynDbEntity(line), Plenk::kNotAvailable) << object;
+      EXPECT_TRUE(line->ownerId().isNull());
+    }
+    delete line;  // still the caller's
   }
 }
 
