@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <zynhost/file_system.h>
@@ -17,6 +19,13 @@ class MemoryFiles : public zynhost::FileSystem {
 
   std::optional<std::string> read(const Path& path) override {
     return contents.contains(path) ? contents[path] : FileSystem::read(path);
+  }
+  std::optional<std::string> readChecked(const Path& path, std::size_t size,
+                                         const std::function<bool(std::string_view start)>& check) override {
+    if (!contents.contains(path)) return FileSystem::readChecked(path, size, check);
+    const std::string& bytes = contents[path];
+    if (bytes.size() < size || !check(std::string_view(bytes).substr(0, size))) return std::nullopt;
+    return bytes;
   }
   std::optional<File> create(const Path& path, const Path&) override {
     open_ = &contents[path];

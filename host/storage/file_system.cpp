@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <system_error>
 
@@ -28,15 +29,31 @@ bool transferAll(int file, Byte* data, std::size_t size, Call call) {
   return true;
 }
 
-std::optional<std::string> readRegularFile(int file) {
+/// The first `checked` bytes are read, and shown to `check` where there is one, before the rest.
+std::optional<std::string> readRegularFile(int file, std::size_t checked,
+                                           const std::function<bool(std::string_view)>& check) {
   struct stat status {};
   if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const auto size = static_cast<std::size_t>(status.st_size);
+  if (size < checked) return std::nullopt;
   try {
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    if (transferAll(file, bytes.data(), bytes.size(), ::read)) return bytes;
+    std::string bytes(checked, '\0');
+    if (!transferAll(file, bytes.data(), checked, ::read) || (check && !check(bytes))) return std::nullopt;
+    bytes.resize(size);
+    if (transferAll(file, bytes.data() + checked, size - checked, ::read)) return bytes;
   } catch (const std::bad_alloc&) {
   }
   return std::nullopt;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t checked,
+                                    const std::function<bool(std::string_view)>& check) {
+  // Without blocking, which the opening of a pipe would do.
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) return std::nullopt;
+  std::optional<std::string> bytes = readRegularFile(file, checked, check);
+  ::close(file);
+  return bytes;
 }
 
 }  // namespace
@@ -46,13 +63,11 @@ FileSystem& FileSystem::real() {
   return system;
 }
 
-std::optional<std::string> FileSystem::read(const Path& path) {
-  // Without blocking, which the opening of a pipe would do.
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file < 0) return std::nullopt;
-  std::optional<std::string> bytes = readRegularFile(file);
-  ::close(file);
-  return bytes;
+std::optional<std::string> FileSystem::read(const Path& path) { return readFile(path, 0, nullptr); }
+
+std::optional<std::string> FileSystem::readChecked(const Path& path, std::size_t size,
+                                                   const std::function<bool(std::string_view start)>& check) {
+  return readFile(path, size, check);
 }
 
 std::filesystem::file_type FileSystem::typeOf(const Path& path) {

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -159,14 +160,17 @@ class Reader final : public Archive {
 }  // namespace
 
 std::optional<FiledDrawing> readNativeFile(FileSystem& files, const std::filesystem::path& path) {
-  const std::optional<std::string> bytes = files.read(path);
   FileHeader header;
-  if (!bytes || bytes->size() < sizeof header) return std::nullopt;
-  std::memcpy(&header, bytes->data(), sizeof header);
+  const auto isReadable = [&](std::string_view start) {
+    std::memcpy(&header, start.data(), sizeof header);
+    return header.magic == FileHeader::kMagic && header.version >= FileHeader::kFirstVersion &&
+           header.version <= FileHeader::kVersion;
+  };
+  // Only the header of a file that is of another kind, or of a later version, is read.
+  const std::optional<std::string> bytes = files.readChecked(path, sizeof header, isReadable);
+  if (!bytes) return std::nullopt;
 
   const auto body = std::as_bytes(std::span(*bytes)).subspan(sizeof header);
-  if (header.magic != FileHeader::kMagic) return std::nullopt;
-  if (header.version < FileHeader::kFirstVersion || header.version > FileHeader::kVersion) return std::nullopt;
   if (header.checksum != checksumOf(body, checksumOf(header.checked()))) return std::nullopt;
   try {
     return Reader(body, header.version).read();

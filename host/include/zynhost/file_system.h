@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include <platform/export.h>
 
@@ -22,6 +24,10 @@ class ZYN_API FileSystem {
 
   /// The whole of a regular file.
   virtual std::optional<std::string> read(const Path& path);
+  /// The whole of a regular file whose first `size` bytes `check` accepts. They are read and shown to it before the
+  /// rest, so a file that it refuses costs no more than they do. Nothing for a shorter file, or one that is refused.
+  virtual std::optional<std::string> readChecked(const Path& path, std::size_t size,
+                                                 const std::function<bool(std::string_view start)>& check);
 
   /// What the path names once symbolic links are followed: `file_type::not_found` for nothing there, and
   /// `file_type::none` where that cannot be told.

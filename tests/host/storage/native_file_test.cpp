@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -108,6 +110,39 @@ TEST_F(NativeFileTest, AFileOfALaterOrOfNoVersionIsRefused) {
     EXPECT_EQ(read(), Plenk::kNotApplicable) << version;
     EXPECT_FALSE(host.saveInVersion(drawing(), file.c_str(), version)) << version;
   }
+  EXPECT_EQ(open(line).ownerId(), drawing().currentSpaceId());
+}
+
+TEST_F(NativeFileTest, OnlyTheHeaderOfAFileOfAnotherKindOrOfALaterVersionIsRead) {
+  // What this process has read from files so far.
+  const auto bytesRead = [] {
+    std::ifstream counts("/proc/self/io");
+    std::string name;
+    std::uint64_t count = 0;
+    while (counts >> name >> count) {
+      if (name == "rchar:") return std::optional(count);
+    }
+    return std::optional<std::uint64_t>();
+  };
+  if (!bytesRead()) GTEST_SKIP() << "the system does not count what a process reads";
+  host.setFileSystem(zynhost::FileSystem::real());
+  constexpr std::uintmax_t kSize = 64 << 20;
+  const std::filesystem::path big = zyn::toPath(fileNamed(L"big.jvr")).value();
+  const ZynDbObjectId line = append(new ZynDbLine);
+  const auto readFileWith = [&](const zynhost::FileHeader& header) {
+    std::ofstream(big, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(&header), sizeof header);
+    std::filesystem::resize_file(big, kSize);
+    const std::uint64_t before = bytesRead().value();
+    EXPECT_EQ(drawing().readJvrFile(big.wstring().c_str()), Plenk::kNotApplicable);
+    return bytesRead().value() - before;
+  };
+
+  zynhost::FileHeader otherKind;
+  otherKind.magic[0] = 'X';
+  EXPECT_LT(readFileWith(otherKind), kSize / 64);
+  EXPECT_LT(readFileWith({.version = zynhost::FileHeader::kVersion + 1}), kSize / 64);
+  // The checksum of all that follows takes it all.
+  EXPECT_GE(readFileWith({}), kSize);
   EXPECT_EQ(open(line).ownerId(), drawing().currentSpaceId());
 }
 
