@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include <platform/text/compare.h>
+
 #include "host/objects/database.h"
 #include "host/objects/tree.h"
 #include "host/sheet/data_table.h"
@@ -56,13 +58,31 @@ bool Importer::bring(Object& source) {
   if (!table) return false;
   if (counterparts_.contains(&source)) return true;
 
-  Record* namesake = record->name().empty() ? nullptr : table->findLive(record->name());
-  if (namesake && namesake != unmatched_ && namesake->kind() == record->kind()) {
+  if (Record* namesake = namesakeOf(*record, *table)) {
     remember(source, *namesake);
   } else {
-    newRecords_.emplace_back(as<Record>(copy(source).get()));
+    const Ref<Object> copied = copy(source);
+    // An erased record stands for no name, and comes as it is.
+    Tree::restoreAlive(*copied, record->isAlive());
+    newRecords_.emplace_back(as<Record>(copied.get()));
   }
   return true;
+}
+
+Record* Importer::namesakeOf(const Record& record, const Table& table) const {
+  if (!record.isAlive() || record.name().empty()) return nullptr;
+  const auto fits = [&](const Record* candidate) {
+    return candidate != unmatched_ && candidate->kind() == record.kind();
+  };
+  Record* present = table.findLive(record.name());
+  if (present) return fits(present) ? present : nullptr;
+  for (const Ref<Record>& coming : newRecords_) {
+    if (coming->isAlive() && coming->homeTable() == record.homeTable() &&
+        zyn::equalsIgnoringCase(coming->name(), record.name()) && fits(coming.get())) {
+      return coming.get();
+    }
+  }
+  return nullptr;
 }
 
 void Importer::finish() {

@@ -8,10 +8,12 @@
 namespace zynhost {
 
 class Record;
+class Table;
 
-/// Copies objects for use in another drawing, from their lists of fields alone. The records that the copies refer to
-/// are matched by name in the target, or else copied into it too, as is the data table that a parts list draws. Links
-/// among the copied objects are kept, and any other link into the source becomes null.
+/// Copies objects for use in another drawing, from their lists of fields alone. The live records that the copies refer
+/// to are matched by name in the target, or else copied into it too, so that no name is taken twice; an erased one is
+/// copied, and stays erased. So is the data table that a parts list draws. Links among the copied objects are kept, and
+/// any other link into the source becomes null.
 class Importer {
  public:
   /// `unmatched` is a record of the target that is to stand for no foreign one, whatever its name.
@@ -33,6 +35,8 @@ class Importer {
   std::vector<Ref<Object>> copyAll(const std::vector<Object*>& sources);
 
  private:
+  /// The live record of the target, or one on its way there, that stands for a live record of that name and kind.
+  Record* namesakeOf(const Record& record, const Table& table) const;
   void remember(Object& source, Object& counterpart);
   Ref<Object> counterpart(Object& source) const;
 

@@ -145,7 +145,8 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   void removeReactor(ZynDbDatabaseReactor*) const {}
 
   // Copying between drawings is deep. The blocks, layers, linetypes and styles that the copies need are matched by name
-  // in the receiving drawing, whose own definition then holds, or else come along. The source may end afterwards.
+  // in the receiving drawing, whose own definition then holds, or else come along, and a name comes along once. An
+  // erased one is never matched: it comes along, erased. The source may end afterwards.
 
   /// Makes a new block of the source's model space, and takes over its other blocks and its records too. Each insert
   /// leaves an erased sheet "Tmp" behind. After a failure nothing else has changed.

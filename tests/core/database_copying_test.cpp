@@ -103,6 +103,41 @@ TEST_F(DatabaseCopyingTest, AnInsertedDrawingBringsWhatItNeedsAndOutlivesItsSour
   EXPECT_THAT(picture(), testing::HasSubstr("stroke-dasharray"));
 }
 
+TEST_F(DatabaseCopyingTest, AnErasedRecordComesAlongErasedAndALiveNameIsTakenOnce) {
+  // A line on an erased "Pipes" beside a live one and one on a live "PIPES" after it, and a reference that places an
+  // erased "Nut".
+  const ZynDbObjectId erasedPipes = addLayer(L"Pipes", *source);
+  addLine({0, 3, 0}, erasedPipes, source->currentSpaceId());
+  open<ZynDbObject>(erasedPipes, kOpenForWrite).erase();
+  addLine({0, 1, 0}, addLayer(L"Pipes", *source), source->currentSpaceId());
+  addLine({0, 2, 0}, addLayer(L"PIPES", *source), source->currentSpaceId());
+  const ZynDbObjectId nut = addBlock(L"Nut", *source);
+  addLine({0, 4, 0}, hidden, nut);
+  addReference(nut, {20, 0, 0}, source->currentSpaceId());
+  open<ZynDbObject>(nut, kOpenForWrite).erase();
+
+  ASSERT_EQ(drawing().insert(inserted, L"Assembly", source.get()), kOk);
+  source.reset();
+  EXPECT_THAT(namesIn(drawing().layerTableId()), ElementsAre(L"0", L"Hidden", L"Outline", L"Pipes"));
+  EXPECT_THAT(namesIn(drawing().blockTableId()), ElementsAre(L"*Model_Space", L"Assembly", L"Head", L"Bolt"));
+  ZynDbObjectId pipes;
+  ASSERT_EQ(open<ZynDbLayerTable>(drawing().layerTableId()).getAt(L"Pipes", pipes), kOk);
+
+  std::vector<ZynDbObjectId> layers;
+  for (const ZynDbObjectId entity : entitiesOf(inserted)) layers.push_back(open(entity).layerId());
+  ASSERT_EQ(layers.size(), 5U);
+  ZynDbObject* erasedLayer = nullptr;
+  ASSERT_EQ(zyndbOpenObject(erasedLayer, layers[1], kOpenForWrite, /*openErased=*/true), kOk);
+  erasedLayer->upgradeOpen();
+  EXPECT_TRUE(erasedLayer->isErased());
+  EXPECT_EQ(nameOf(*ZynDbLayerTableRecord::cast(erasedLayer)), L"Pipes");
+  EXPECT_THAT(std::vector(layers.begin() + 2, layers.begin() + 4), testing::Each(pipes));
+  const auto& nutReference = open<ZynDbBlockReference>(entitiesOf(inserted)[4]);
+  EXPECT_TRUE(nutReference.blockTableRecord().isErased());
+  // A reference to an erased block shows nothing, here as in the source.
+  EXPECT_TRUE(hasExtents(open(addReference(inserted, {})), {0, 0, 0}, {15, 3, 0}));
+}
+
 TEST_F(DatabaseCopyingTest, ADrawingCanBeInsertedUnderTheNameOfItsOwnBlockAndIntoItself) {
   ASSERT_EQ(drawing().insert(inserted, L"Bolt", source.get()), kOk);
   EXPECT_TRUE(hasExtents(open(addReference(inserted, {0, 20, 0})), {10, 20, 0}, {15, 22, 0}));
