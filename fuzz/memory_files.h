@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <zynhost/file_system.h>
 
@@ -27,8 +29,16 @@ class MemoryFiles : public zynhost::FileSystem {
     if (bytes.size() < size || !check(std::string_view(bytes).substr(0, size))) return std::nullopt;
     return bytes;
   }
-  std::optional<File> create(const Path& path, const Path&) override {
-    open_ = &contents[path];
+  std::optional<Folder> openFolder(const Path& path) override {
+    const auto known = std::find(folders_.begin(), folders_.end(), path);
+    if (known != folders_.end()) return static_cast<Folder>(known - folders_.begin());
+    folders_.push_back(path);
+    return static_cast<Folder>(folders_.size() - 1);
+  }
+  std::vector<Path> namesIn(Folder) override { return {}; }
+  void removeUnheld(Folder, const Path&) override {}
+  std::optional<File> create(Folder folder, const Path& name, const Path&) override {
+    open_ = &contents[folders_[folder] / name];
     return File{};
   }
   bool write(File, std::span<const std::byte> bytes) override {
@@ -36,14 +46,16 @@ class MemoryFiles : public zynhost::FileSystem {
     return true;
   }
   bool flush(File) override { return true; }
-  bool close(File) override { return true; }
-  bool rename(const Path& from, const Path& to) override {
-    contents[to] = std::move(contents.extract(from).mapped());
+  bool name(Folder, File, const Path&) override { return true; }
+  bool rename(Folder folder, const Path& from, const Path& to) override {
+    contents[folders_[folder] / to] = std::move(contents.extract(folders_[folder] / from).mapped());
     return true;
   }
-  void remove(const Path& path) override { contents.erase(path); }
+  void remove(Folder folder, const Path& name, File) override { contents.erase(folders_[folder] / name); }
+  bool close(File) override { return true; }
 
  private:
+  std::vector<Path> folders_;
   std::string* open_ = nullptr;
 };
 

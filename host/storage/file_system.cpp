@@ -1,12 +1,15 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <functional>
 #include <new>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <zynhost/file_system.h>
 
@@ -56,6 +59,28 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::size
   return bytes;
 }
 
+/// The entry of an open file in the process's list, through which a file without a name can be given one.
+std::string ownEntryOf(int file) { return "/proc/self/fd/" + std::to_string(file); }
+
+/// Removes the name from the folder where it is that of the open file.
+void removeNameOf(int file, int folder, const std::filesystem::path& name) {
+  struct stat named {};
+  struct stat open {};
+  const bool isTheFile = ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         ::fstat(file, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+  if (isTheFile) ::unlinkat(folder, name.c_str(), 0);
+}
+
+/// Only root may give a file to another user, and only a member of a group may give it that group.
+bool takeOwnerAndPermissions(int file, const struct stat& old) {
+  struct stat made {};
+  if (::fstat(file, &made) != 0) return false;
+  const bool sameOwner = made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+  // After the owner, which may take bits away; the process's mask may have taken some too.
+  return (sameOwner || ::fchown(file, old.st_uid, old.st_gid) == 0) &&
+         ::fchmod(file, old.st_mode & kPermissionBits) == 0;
+}
+
 }  // namespace
 
 FileSystem& FileSystem::real() {
@@ -72,7 +97,7 @@ std::optional<std::string> FileSystem::readChecked(const Path& path, std::size_t
 
 std::filesystem::file_type FileSystem::typeOf(const Path& path) {
   std::error_code error;
-  return std::filesystem::status(path, error).type();
+  return std::filesystem::symlink_status(path, error).type();
 }
 
 std::optional<FileSystem::Path> FileSystem::canonical(const Path& path) {
@@ -82,16 +107,64 @@ std::optional<FileSystem::Path> FileSystem::canonical(const Path& path) {
   return resolved;
 }
 
-bool FileSystem::mayWrite(const Path& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
-
-std::optional<FileSystem::File> FileSystem::create(const Path& path, const Path& model) {
+bool FileSystem::mayWrite(const Path& path) {
   struct stat status {};
-  const bool hasModel = ::stat(model.c_str(), &status) == 0;
-  const mode_t mode = hasModel ? status.st_mode & kPermissionBits : kNewFileMode;
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  return ::stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) != 0 &&
+         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::optional<FileSystem::Folder> FileSystem::openFolder(const Path& path) {
+  const char* name = path.empty() ? "." : path.c_str();
+  int folder = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that may be written but not read takes files all the same.
+  if (folder < 0 && errno == EACCES) folder = ::open(name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return std::nullopt;
+  return folder;
+}
+
+std::vector<FileSystem::Path> FileSystem::namesIn(Folder folder) {
+  std::vector<Path> names;
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* const entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+  if (!entries) {
+    if (listed >= 0) ::close(listed);
+    return names;
+  }
+  while (const dirent* entry = ::readdir(entries)) names.emplace_back(entry->d_name);
+  ::closedir(entries);
+  return names;
+}
+
+void FileSystem::removeUnheld(Folder folder, const Path& name) {
+  struct stat named {};
+  // Opening a device could set it going, and opening a pipe would block.
+  if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
+  const int file = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return;
+  // The lock goes with the process that held it. Once it is taken, the name must still be the file's: a save may have
+  // renamed it meanwhile, and the name since be another's.
+  if (::flock(file, LOCK_EX | LOCK_NB) == 0) removeNameOf(file, folder, name);
+  ::close(file);
+}
+
+std::optional<FileSystem::File> FileSystem::create(Folder folder, const Path& name, const Path& model) {
+  struct stat old {};
+  const bool hasModel = ::fstatat(folder, model.c_str(), &old, 0) == 0;
+  const mode_t mode = hasModel ? old.st_mode & kPermissionBits : kNewFileMode;
+  // Without a name, the file goes with the process, whenever that ends. It can be named in the end only through the
+  // process's list of open files.
+  int file = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  if (file >= 0 && ::access(ownEntryOf(file).c_str(), F_OK) != 0) {
+    ::close(file);
+    file = -1;
+  }
+  const bool named = file < 0;
+  if (named) file = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (file < 0) return std::nullopt;
-  if (hasModel) ::fchmod(file, mode);  // the process's mask may have taken bits away
-  return file;
+  if (::flock(file, LOCK_EX) == 0 && (!hasModel || takeOwnerAndPermissions(file, old))) return file;
+  if (named) removeNameOf(file, folder, name);
+  ::close(file);
+  return std::nullopt;
 }
 
 bool FileSystem::write(File file, std::span<const std::byte> bytes) {
@@ -100,19 +173,22 @@ bool FileSystem::write(File file, std::span<const std::byte> bytes) {
 
 bool FileSystem::flush(File file) { return ::fsync(file) == 0; }
 
-bool FileSystem::close(File file) { return ::close(file) == 0; }
+bool FileSystem::name(Folder folder, File file, const Path& name) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0) return false;
+  return status.st_nlink > 0 ||
+         ::linkat(AT_FDCWD, ownEntryOf(file).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
 
-bool FileSystem::rename(const Path& from, const Path& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-  // So that the new name survives a power cut. Where a folder cannot be flushed, the file is still one or the other.
-  const int folder = ::open(to.has_parent_path() ? to.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
+bool FileSystem::rename(Folder folder, const Path& from, const Path& to) {
+  if (::renameat(folder, from.c_str(), folder, to.c_str()) != 0) return false;
+  // Where a folder cannot be flushed, the file is still one or the other.
+  ::fsync(folder);
   return true;
 }
 
-void FileSystem::remove(const Path& path) { ::unlink(path.c_str()); }
+void FileSystem::remove(Folder folder, const Path& name, File file) { removeNameOf(file, folder, name); }
+
+bool FileSystem::close(File file) { return ::close(file) == 0; }
 
 }  // namespace zynhost

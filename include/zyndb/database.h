@@ -172,8 +172,16 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   /// refers to. `kNotAvailable` for an empty array.
   Plenk::ErrorStatus purge(ZynArray<ZynDbObjectId>& ids);
 
-  // Files. None is encrypted: passwords and security parameters are not used, and not kept. Neither native form of
-  // saving replaces a file that may not be written, such as one that its owner has made read-only: `kSaveFailed`.
+  // Files. None is encrypted: passwords and security parameters are not used, and not kept.
+  //
+  // Both native forms of saving write the new file beside the old one and put it in the old one's place in one step,
+  // so that the file is wholly the old or wholly the new one whatever befalls the save; what saves that were killed
+  // left beside it goes with the next save into the folder. The new file keeps the old one's permissions, owner and
+  // group. Where the saving process may not give it them (only the system's administrator may give a file to another
+  // user, and only a member of a group may give a file that group), the save is refused with `kSaveFailed` and the
+  // file is left as it was, its owner's still. So is a save over a file that the process may not write, or that its
+  // owner has made read-only (whoever saves, the administrator too); over a folder, a device or a pipe; and through a
+  // symbolic link that leads nowhere, which stays as it is. A link that leads to a file is followed.
   // A name that holds what is no character (half of a surrogate pair, or a value beyond U+10FFFF) names no file:
   // saving under it answers `kSaveFailed`, reading it `kNotApplicable`, and neither touches a file.
 
