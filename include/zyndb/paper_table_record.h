@@ -7,6 +7,7 @@
 #include <zyndb/table_info.h>
 
 class SheetSource;
+struct TakenTexts;
 class ZynDbAttributeDefinition;
 struct IKwDbPaperTableRecord;
 struct IKwPaperInfo;
@@ -105,8 +106,14 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   void getFrameInfo(ZynAttCollInfoObject** info);
   void getTitleInfo(ZynAttCollInfoObject** info);
   /// `kNoAttributes` when there is no such reference or it has no attributes, and `kEmptyBlockName` when a block
-  /// template names no block. In a text cell a change of letter case alone is not written, and an empty cell gets a new
-  /// text at its centre.
+  /// template names no block.
+  ///
+  /// A text cell's value goes to the cell's own text, the one that the template read from it, and to no other, so
+  /// that every other cell reads as it did; a change of letter case alone is not written, and an empty cell gets a new
+  /// text at its centre. Where the cell's text is one of a block that shows in other places too, the block reference
+  /// that shows it there is first taken apart into the sheet, and so is each within it that shows the text, so that
+  /// the cell has a text of its own in its place. A value too long for its cell moves its text so that the text's
+  /// centre stays where it was: a cell's text is the one whose centre lies in it.
   Plenk::ErrorStatus setFrameInfo(const ZynAttCollInfoObject* info);
   Plenk::ErrorStatus setTitleInfo(const ZynAttCollInfoObject* info);
 
@@ -136,8 +143,8 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   /// keep their index numbers and take their cells. Then the balloons are renumbered. The object may be changed further
   /// and written again; a row of it that has left the table meanwhile comes back at the end.
   ///
-  /// With a template a change of letter case alone is not written. A deleted row's texts are emptied, and a value for a
-  /// cell without a text gets one at the cell's centre.
+  /// With a template a change of letter case alone is not written. The rows after a deleted one move down into its
+  /// place, and the places above the last row are emptied. Text cells are written as the title block's are.
   ///
   /// `kInvalidInput` for an object that no reader made, that is unchanged or has no rows, or that has added rows for a
   /// template. `kNoSheetData` when there is nowhere to write, and `kEmptyBlockName` when a template names no row block.
@@ -176,7 +183,8 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   int parameterTableCount_ = 0;
   /// The scale last read or written, at which a template's cells are laid out.
   double scale_ = 0;
-  /// Whether the sheet's texts were taken down for a text-cell template.
+  /// Whether the sheet's texts were taken down for a text-cell template, and where they stand in it.
   bool hasTexts_ = true;
+  std::shared_ptr<const TakenTexts> takenTexts_;
   Ref<IKwSheetTemplate> template_;
 };

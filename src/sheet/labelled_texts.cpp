@@ -1,10 +1,14 @@
 #include "src/sheet/labelled_texts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <platform/interfaces/text_style.h>
 #include <platform/text/compare.h>
 
+#include "src/core/host.h"
+#include "src/core/host_objects.h"
+#include "src/core/host_values.h"
 #include "src/entities/graphics.h"
 #include "src/sheet/block_path.h"
 #include "src/sheet/folded_text.h"
@@ -19,37 +23,47 @@ void copySettings(const Ref<IKwDbText>& from, IKwDbText& to) {
   to.setTextStyle(fetch(from, &IKwDbText::getStyleObject).get());
 }
 
+const IUnknown* identityOf(const auto& object) { return query<IUnknown>(object).get(); }
+
 }  // namespace
 
-LabelledTexts::LabelledTexts(const Ref<IKwDbBlockTableRecord>& block, double side) : side_(side) { walk({block}, {}); }
+LabelledTexts::LabelledTexts(const Ref<IKwDbBlockTableRecord>& block, double side) : block_(block), side_(side) {
+  walk({block}, {});
+}
 
 void LabelledTexts::walk(const BlockPath& path, const std::vector<Reference>& way) {
-  for (const auto& entity : liveItems<IKwDbEntity>(path.block)) {
-    if (!path.shows(entity)) continue;
-    if (const auto text = query<IKwDbText>(entity)) {
-      take({.text = text, .way = way});
-    } else if (const Reference reference = query<IKwDbBlockReference>(entity)) {
-      if (const auto inner = path.into(reference)) {
-        std::vector<Reference> deeper{reference};
-        deeper.insert(deeper.end(), way.begin(), way.end());
-        walk(*inner, deeper);
-      }
-      for (const auto& attribute : attributesOf(reference)) {
-        take({.text = query<IKwDbText>(attribute), .attribute = attribute, .way = way});
-      }
+  for (const auto& entity : liveItems<IKwDbEntity>(path.block)) visit(path, entity, way);
+}
+
+void LabelledTexts::visit(const BlockPath& path, const Ref<IKwDbEntity>& entity, const std::vector<Reference>& way) {
+  if (!path.shows(entity)) return;
+  const IUnknown* through = way.empty() ? nullptr : identityOf(way.back());
+  if (const auto text = query<IKwDbText>(entity)) {
+    take({.text = text, .way = way}, through);
+  } else if (const Reference reference = query<IKwDbBlockReference>(entity)) {
+    if (const auto inner = path.into(reference)) {
+      std::vector<Reference> deeper{reference};
+      deeper.insert(deeper.end(), way.begin(), way.end());
+      walk(*inner, deeper);
+    }
+    for (const auto& attribute : attributesOf(reference)) {
+      take({.text = query<IKwDbText>(attribute), .attribute = attribute, .way = way},
+           through ? through : identityOf(reference));
     }
   }
 }
 
-void LabelledTexts::take(Found found) {
+void LabelledTexts::take(Found found, const IUnknown* through) {
   if (!found.text) return;
-  const std::size_t place = found_.size();
-  placesOf_[query<IUnknown>(found.text).get()].push_back(place);
+  const Place place = found_.size();
+  placesOf_[identityOf(found.text)].push_back(place);
+  if (through) throughReference_[through].push_back(place);
   found_.push_back(std::move(found));
   file(place);
+  if (comeSince_) comeSince_->add({place, centerOf(place)});
 }
 
-void LabelledTexts::file(std::size_t place) {
+void LabelledTexts::file(Place place) {
   Found& found = found_[place];
   const std::wstring contents =
       found.attribute ? valueOf(found.attribute) : fetchText(found.text, &IKwDbText::getContents).str();
@@ -60,57 +74,183 @@ void LabelledTexts::file(std::size_t place) {
   if (saying.centers) saying.centers->add({place, centerOf(place)});
 }
 
-void LabelledTexts::unfile(std::size_t place) {
+void LabelledTexts::unfile(Place place) {
   const Found& found = found_[place];
-  if (found.label.empty()) return;
-  Saying& saying = byLabel_[found.label];
-  saying.places.erase(place);
-  if (saying.centers) saying.centers->remove({place, centerOf(place)});
+  if (!found.label.empty()) {
+    Saying& saying = byLabel_[found.label];
+    saying.places.erase(place);
+    if (saying.centers) saying.centers->remove({place, centerOf(place)});
+  }
+  if (comeSince_ && !found.isTaken) comeSince_->remove({place, centerOf(place)});
 }
 
-ZynGePoint3d LabelledTexts::centerOf(std::size_t index) {
-  Found& found = found_[index];
+void LabelledTexts::refile(Place place) {
+  unfile(place);
+  found_[place].box.reset();
+  file(place);
+  if (comeSince_ && !found_[place].isTaken) comeSince_->add({place, centerOf(place)});
+}
+
+void LabelledTexts::refileAll(const Ref<IKwDbText>& text) {
+  // Wherever the walk finds that text, it now says what it says, and its box may have changed.
+  for (const Place each : placesOf_[identityOf(text)]) {
+    if (!found_[each].isGone) refile(each);
+  }
+}
+
+TakenTexts LabelledTexts::taken() const {
+  TakenTexts taken;
+  for (const Found& found : found_) {
+    if (found.label.empty()) continue;
+    TextOrigin& origin = taken.origins.emplace_back(TextOrigin{idOf(found.text), {}});
+    for (const Reference& reference : found.way) origin.way.push_back(idOf(reference));
+  }
+  return taken;
+}
+
+std::vector<std::optional<LabelledTexts::Place>> LabelledTexts::markTaken(const TakenTexts& taken) {
+  std::vector<std::optional<Place>> places;
+  places.reserve(taken.origins.size());
+  for (const TextOrigin& origin : taken.origins) {
+    const auto known = placesOf_.find(identityOf(coreOf(origin.text)));
+    std::optional<Place> at;
+    if (known != placesOf_.end()) {
+      for (const Place place : known->second) {
+        const std::vector<Reference>& way = found_[place].way;
+        if (std::ranges::equal(way, origin.way, [](const Reference& reference, ZynDbObjectId id) {
+              return sameObject(reference, coreOf(id));
+            })) {
+          at = place;
+          break;
+        }
+      }
+    }
+    if (at) found_[*at].isTaken = true;
+    places.push_back(at);
+  }
+  comeSince_.reset();
+  return places;
+}
+
+ZynGePoint3d LabelledTexts::centerOf(Place place) {
+  Found& found = found_[place];
   if (!found.box) {
     const auto box = fetch(found.text, &IKwDbText::getBoundingBox);
-    for (const Reference& reference : found.way) place(box, reference);
+    found.ownCenter = SheetBox::of(box).center();
+    for (const Reference& reference : found.way) ::place(box, reference);
     found.box = SheetBox::of(box);
   }
   return found.box->center();
 }
 
-std::optional<std::size_t> LabelledTexts::nearest(std::wstring_view label, const ZynGePoint3d& point) {
-  const auto found = byLabel_.find(folded(label));
-  if (found == byLabel_.end()) return std::nullopt;
-  Saying& saying = found->second;
+bool LabelledTexts::isShownOnce(Place place) const {
+  const auto& places = placesOf_.at(identityOf(found_[place].text));
+  return std::ranges::count_if(places, [&](Place each) { return !found_[each].isGone; }) == 1;
+}
+
+const std::set<LabelledTexts::Place>& LabelledTexts::findTextsByContent(std::wstring_view label) {
+  return byLabel_[folded(zyn::trimmed(label))].places;
+}
+
+std::optional<LabelledTexts::Place> LabelledTexts::nearestByContent(std::wstring_view label,
+                                                                    const ZynGePoint3d& point) {
+  const std::set<Place>& places = findTextsByContent(label);
+  if (places.empty()) return std::nullopt;
+  Saying& saying = byLabel_[folded(zyn::trimmed(label))];
   if (!saying.centers) {
     std::vector<PointGrid::Point> centers;
-    for (const std::size_t place : saying.places) centers.push_back({place, centerOf(place)});
+    for (const Place place : places) centers.push_back({place, centerOf(place)});
     saying.centers.emplace(centers, side_);
   }
   // Of equally near ones, the first in the walk.
   return saying.centers->nearest(point);
 }
 
-void LabelledTexts::setNearPoint(std::wstring_view label, std::wstring_view value, const ZynGePoint3d& point) {
-  const std::optional<std::size_t> chosen = nearest(label, point);
-  if (!chosen) return;
-  const Ref<IKwDbText> text = found_[*chosen].text;
+std::optional<LabelledTexts::Place> LabelledTexts::setTextNearPoint(IKwDbText* newText, std::wstring_view label,
+                                                                    std::wstring_view value, const ZynGePoint3d& point,
+                                                                    const SheetBox* cell) {
+  const std::optional<Place> chosen = nearestByContent(label, point);
+  if (!chosen) return std::nullopt;
+  if (newText) {
+    copySettings(found_[*chosen].text, *newText);
+    notifyChange(found_[*chosen].text);
+  } else {
+    setText(*chosen, value, cell);
+  }
+  return chosen;
+}
+
+void LabelledTexts::setText(Place place, std::wstring_view value, const SheetBox* cell) {
+  const ZynGePoint3d before = centerOf(place);
+  const ZynGePoint3d ownBefore = found_[place].ownCenter;
+  const Ref<IKwDbText> text = found_[place].text;
   text->setContents(Bstr(value).get());
   updateGraphics(text);
+  refileAll(text);
+  // A text that says nothing has no centre that could have left.
+  if (!cell || !cell->contains(before) || cell->contains(centerOf(place)) || found_[place].box->isEmpty()) return;
 
-  // Wherever the walk finds that text, it now says the value, and its box may have grown.
-  for (const std::size_t place : placesOf_[query<IUnknown>(text).get()]) {
-    unfile(place);
-    found_[place].box.reset();
-    file(place);
+  // The centre of a box's image is the image of its centre, so a move that keeps the text's own centre keeps this one.
+  const ZynGePoint3d position = pointOf(fetch(text, &IKwDbText::getPosition));
+  text->setPosition(makePointObject(position + (ownBefore - found_[place].ownCenter)).get());
+  updateGraphics(text);
+  refileAll(text);
+}
+
+std::optional<LabelledTexts::Place> LabelledTexts::ownCopyOf(Place place) {
+  std::optional<Place> copy = place;
+  while (copy && !isShownOnce(*copy)) copy = takeApart(*copy);
+  return copy;
+}
+
+std::optional<LabelledTexts::Place> LabelledTexts::takeApart(Place place) {
+  const Reference reference = found_[place].way.back();
+  const auto entities = query<IKwDbContainer>(block_);
+  CZynContextData* context = hostContext();
+  const auto pieces = fetch(query<IKwDbEntity>(reference), &IKwDbEntity::explodeToList);
+  if (!entities || !context || !pieces) return std::nullopt;
+
+  const ZynGePoint3d center = centerOf(place);
+  const std::wstring label = found_[place].label;
+  for (const Place gone : throughReference_[identityOf(reference)]) {
+    unfile(gone);
+    found_[gone].isGone = true;
   }
+  context->CommitErase(query<IKwDbObject>(reference).get());
+
+  const Place first = found_.size();
+  const BlockPath top{block_};
+  for (const auto& piece : listItems<IKwDbEntity>(pieces)) {
+    entities->append(query<IKwDbObject>(piece).get(), 0);
+    visit(top, piece, {});
+  }
+  // The copy stands where the text stood and says what it said.
+  std::optional<Place> copy;
+  double nearest = 0;
+  for (Place each = first; each < found_.size(); ++each) {
+    if (found_[each].label != label) continue;
+    const double distance = centerOf(each).distanceTo(center);
+    if (!copy || distance < nearest) {
+      copy = each;
+      nearest = distance;
+    }
+  }
+  return copy;
 }
 
-void LabelledTexts::copyNearPoint(IKwDbText& newText, std::wstring_view label, const ZynGePoint3d& point) {
-  const std::optional<std::size_t> chosen = nearest(label, point);
-  if (!chosen) return;
-  copySettings(found_[*chosen].text, newText);
-  notifyChange(found_[*chosen].text);
-}
+void LabelledTexts::add(const Ref<IKwDbText>& text) { take({.text = text}, nullptr); }
 
-void LabelledTexts::add(const Ref<IKwDbText>& text) { take({.text = text}); }
+std::optional<LabelledTexts::Place> LabelledTexts::firstComeSinceIn(const SheetBox& cell) {
+  if (!comeSince_) {
+    std::vector<PointGrid::Point> centers;
+    for (Place place = 0; place < found_.size(); ++place) {
+      if (!found_[place].isTaken && !found_[place].isGone) centers.push_back({place, centerOf(place)});
+    }
+    comeSince_.emplace(centers, side_);
+  }
+  std::optional<Place> first;
+  for (const Place place : comeSince_->near(cell)) {
+    if (cell.contains(centerOf(place)) && (!first || place < *first)) first = place;
+  }
+  return first;
+}

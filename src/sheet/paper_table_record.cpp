@@ -43,7 +43,7 @@ std::unique_ptr<SheetSource> ZynDbPaperTableRecord::source() const {
     case Plenk::kBlockTemplate:
       return std::make_unique<BlockTemplateSource>(getCurrentPaper(), template_);
     default:
-      return std::make_unique<TextCellSource>(getCurrentPaper(), template_, scale_, hasTexts_);
+      return std::make_unique<TextCellSource>(getCurrentPaper(), template_, scale_, hasTexts_, takenTexts_);
   }
 }
 
@@ -60,7 +60,8 @@ void ZynDbPaperTableRecord::setTemplateFile(const wchar_t* path, Plenk::Template
   if (source != Plenk::kTextCellTemplate) return;
   const TextCellSource::Measured measured = TextCellSource(getCurrentPaper(), template_, scale_).measure();
   scale_ = measured.scale;
-  hasTexts_ = measured.hasTexts;
+  hasTexts_ = static_cast<bool>(measured.taken);
+  takenTexts_ = measured.taken;
 }
 
 // Paper and scale

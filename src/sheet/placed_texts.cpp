@@ -5,12 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "src/sheet/folded_text.h"
-
 namespace {
-
-/// Far more than the rounding of a box's centre and half its size, and far less than anything on a sheet.
-constexpr double kRounding = 1e-6;
 
 std::vector<PointGrid::Point> centersOf(const std::vector<TemplateText>& texts, const std::vector<std::size_t>& which) {
   std::vector<PointGrid::Point> centers;
@@ -28,17 +23,7 @@ std::vector<std::size_t> allOf(const std::vector<TemplateText>& texts) {
 }  // namespace
 
 PlacedTexts::PlacedTexts(std::vector<TemplateText> texts, double side)
-    : texts_(std::move(texts)), centers_(centersOf(texts_, allOf(texts_)), side) {
-  for (std::size_t i = 0; i < texts_.size(); ++i) {
-    Saying& saying = bySaying_[folded(texts_[i].contents)];
-    saying.texts.push_back(i);
-    const SheetBox& box = texts_[i].box;
-    if (box.left > box.right || box.bottom > box.top) continue;
-    saying.halfWidth = std::max(saying.halfWidth, box.width() / 2);
-    saying.halfHeight = std::max(saying.halfHeight, box.height() / 2);
-  }
-  for (auto& [contents, saying] : bySaying_) saying.centers = PointGrid(centersOf(texts_, saying.texts), side);
-}
+    : texts_(std::move(texts)), centers_(centersOf(texts_, allOf(texts_)), side) {}
 
 const TemplateText* PlacedTexts::firstIn(const SheetBox& cell) const {
   std::optional<std::size_t> first;
@@ -61,14 +46,4 @@ std::vector<const TemplateText*> PlacedTexts::allIn(const SheetBox& cell) const 
 const TemplateText* PlacedTexts::nearestTo(const ZynGePoint3d& point) const {
   const std::optional<std::size_t> nearest = centers_.nearest(point);
   return nearest ? &texts_[*nearest] : nullptr;
-}
-
-bool PlacedTexts::saysOver(std::wstring_view contents, const SheetBox& cell) const {
-  const auto found = bySaying_.find(folded(contents));
-  if (found == bySaying_.end()) return false;
-  const Saying& saying = found->second;
-  const double across = saying.halfWidth + kRounding;
-  const double up = saying.halfHeight + kRounding;
-  const SheetBox reach{cell.left - across, cell.bottom - up, cell.right + across, cell.top + up};
-  return std::ranges::any_of(saying.centers.near(reach), [&](std::size_t i) { return texts_[i].box.overlaps(cell); });
 }

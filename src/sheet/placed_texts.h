@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "src/sheet/measuring.h"
@@ -23,23 +20,11 @@ class PlacedTexts {
   std::vector<const TemplateText*> allIn(const SheetBox& cell) const;
   /// The first of those nearest to the point, or null when there are none.
   const TemplateText* nearestTo(const ZynGePoint3d& point) const;
-  /// Whether one that says `contents`, in any case of letters, has a box that overlaps the cell.
-  bool saysOver(std::wstring_view contents, const SheetBox& cell) const;
+  /// Its place in the order, of one of these.
+  std::size_t indexOf(const TemplateText& text) const { return static_cast<std::size_t>(&text - texts_.data()); }
 
  private:
-  /// Those that say one thing.
-  struct Saying {
-    std::vector<std::size_t> texts;
-    PointGrid centers{{}, 1};
-    /// Half the widest box and half the highest, by which a cell grows to take in the centre of every box that
-    /// overlaps it.
-    double halfWidth = 0;
-    double halfHeight = 0;
-  };
-
   std::vector<TemplateText> texts_;
   /// The centres, each under the text's place in order.
   PointGrid centers_;
-  /// Under the folded contents.
-  std::unordered_map<std::wstring, Saying> bySaying_;
 };

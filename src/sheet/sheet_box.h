@@ -19,6 +19,7 @@ struct SheetBox {
     return box;
   }
 
+  bool isEmpty() const { return left > right || bottom > top; }
   double width() const { return right - left; }
   double height() const { return top - bottom; }
   ZynGePoint3d center() const { return {(left + right) / 2, (bottom + top) / 2, 0}; }

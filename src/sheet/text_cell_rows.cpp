@@ -48,10 +48,9 @@ std::optional<RowLayout> TextCellSource::rowLayout() const {
   return layout;
 }
 
-void TextCellSource::transferBomRows(const RowTransfer& transferBomRow) const {
+void TextCellSource::transferBomRows(const PlacedTexts& texts, const RowTransfer& transferBomRow) const {
   const std::optional<RowLayout> layout = rowLayout();
   if (!layout) return;
-  const PlacedTexts texts(textsOf(template_.get()), cellSize());
   walkRows(*layout, blockOf(sheet_), [&](const RowCells& cells) {
     ZynBomInfoObject::Cells values;
     for (const SheetBox& cell : cells) values.push_back(contentsOf(cell, texts));
@@ -64,27 +63,35 @@ void TextCellSource::transferBomRows(const RowTransfer& transferBomRow) const {
 void TextCellSource::readRows(ZynBomInfoObject& info) const {
   if (!hasTexts_) return;
   for (const Column& column : partsColumns()) info.appendHeader(info.getColCount(), column.name.c_str());
-  transferBomRows([&](const RowCells&, const ZynBomInfoObject::Cells& values) { info.fillRow(values); });
+  const PlacedTexts texts(textsOf(template_.get()), cellSize());
+  transferBomRows(texts, [&](const RowCells&, const ZynBomInfoObject::Cells& values) { info.fillRow(values); });
 }
 
 Plenk::ErrorStatus TextCellSource::writeRows(const ZynBomInfoObject& info) {
   if (info.hasAddedRows()) return Plenk::kInvalidInput;
   if (!hasTexts_) return Plenk::kNotApplicable;
-  Writing writing(blockOf(sheet_), cellSize());
+  Writing writing(blockOf(sheet_), cellSize(), textsOf(template_.get()), taken_.get());
   if (!writing.isComplete) return Plenk::kNotApplicable;
-  int key = 0;
-  transferBomRows([&](const RowCells& cells, const ZynBomInfoObject::Cells& values) {
-    for (int column = 0; column < std::ssize(cells); ++column) {
-      const std::wstring value = info.cell(key, column);
+
+  // The rows that are left close up: each place takes the next of them, and the places above the last are emptied.
+  std::vector<const ZynBomInfoObject::Cells*> left;
+  for (const auto& [key, cells] : info.rows()) left.push_back(&cells);
+  std::size_t place = 0;
+  transferBomRows(writing.loaded, [&](const RowCells& cells, const ZynBomInfoObject::Cells& values) {
+    const ZynBomInfoObject::Cells* row = place < left.size() ? left[place] : nullptr;
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      const std::wstring value = row && column < row->size() ? (*row)[column] : L"";
       if (!zyn::equalsIgnoringCase(values[column], value)) writeEveryText(cells[column], value, writing);
     }
-    ++key;
+    ++place;
   });
   return Plenk::kOk;
 }
 
 void TextCellSource::writeEveryText(const SheetBox& cell, const std::wstring& value, Writing& writing) const {
-  const std::vector<const TemplateText*> inside = writing.present.allIn(cell);
-  if (inside.empty()) return writeCell(cell, value, writing);
-  for (const TemplateText* old : inside) replaceText(*old, value, writing);
+  const std::vector<const TemplateText*> inside = writing.loaded.allIn(cell);
+  if (inside.empty()) return writeCell(cell, nullptr, value, writing);
+  for (const TemplateText* old : inside) {
+    if (!zyn::equalsIgnoringCase(old->contents, value)) writeCell(cell, old, value, writing);
+  }
 }

@@ -20,7 +20,10 @@ constexpr long kUsualTitleOffset = 5;
 TextCellSource::Measured TextCellSource::measure() {
   if (!template_) return {};
   const SheetBox box = SheetBox::of(getBlockExtents2d(blockOf(sheet_)));
-  const bool hasTexts = collectBlockTexts(blockOf(sheet_), *template_);
+  std::shared_ptr<const TakenTexts> taken;
+  if (collectBlockTexts(blockOf(sheet_), *template_)) {
+    taken = std::make_shared<TakenTexts>(LabelledTexts(blockOf(sheet_), cellSize()).taken());
+  }
 
   long toTheLeft = 0;
   long upwards = 0;
@@ -33,7 +36,7 @@ TextCellSource::Measured TextCellSource::measure() {
   const double found = statedOrShownScale();
   if (sheet_) template_->setSheetSize(box.width() / found, box.height() / found);
   template_->setBasePoint(box.right - found * toTheLeft, box.bottom + found * upwards);
-  return {found, hasTexts};
+  return {found, std::move(taken)};
 }
 
 double TextCellSource::statedOrShownScale() const {
@@ -104,48 +107,51 @@ Plenk::ErrorStatus TextCellSource::writeValues(const ZynFTPInfoObject& info) {
   if (info.kind != InfoKind::kTitle) return Plenk::kOk;
   if (!sheet_) return Plenk::kNoSheetData;
   if (!hasTexts_) return Plenk::kNotApplicable;
-  const double side = cellSize();
-  Writing writing(blockOf(sheet_), side);
+  Writing writing(blockOf(sheet_), cellSize(), textsOf(template_.get()), taken_.get());
   if (!writing.isComplete) return Plenk::kNotApplicable;
-  const PlacedTexts loaded(textsOf(template_.get()), side);
   const auto values = info.valuesByName();
   for (const Cell& cell : titleCells()) {
     const auto value = values.find(folded(cell.name));
-    if (value != values.end() && !zyn::equalsIgnoringCase(contentsOf(cell.box, loaded), *value->second)) {
-      writeCell(cell.box, *value->second, writing);
+    if (value == values.end()) continue;
+    const TemplateText* old = writing.loaded.firstIn(cell.box);
+    if (!zyn::equalsIgnoringCase(old ? old->contents : L"", *value->second)) {
+      writeCell(cell.box, old, *value->second, writing);
     }
   }
   return Plenk::kOk;
 }
 
-TextCellSource::Writing::Writing(const Ref<IKwDbBlockTableRecord>& block, double side)
-    : block(block),
-      side(side),
-      present(
-          [&] {
-            const auto collector = createSheetTemplate();
-            isComplete = collector && collectBlockTexts(block, *collector);
-            return textsOf(collector.get());
-          }(),
-          side) {}
-
-LabelledTexts& TextCellSource::Writing::labelled() {
-  if (!labelledTexts) labelledTexts.emplace(block, side);
-  return *labelledTexts;
+TextCellSource::Writing::Writing(const Ref<IKwDbBlockTableRecord>& block, double side,
+                                 const std::vector<TemplateText>& loaded, const TakenTexts* taken)
+    : block(block), loaded(loaded, side), isComplete(!repeatsTooMuch(block)) {
+  if (!isComplete) return;
+  present.emplace(block, side);
+  if (taken) takenPlaces = present->markTaken(*taken);
 }
 
-void TextCellSource::writeCell(const SheetBox& cell, const std::wstring& value, Writing& writing) const {
-  if (const TemplateText* old = writing.present.firstIn(cell)) {
-    replaceText(*old, value, writing);
-  } else if (!value.empty() && !writing.present.saysOver(value, cell)) {
-    // A long value that has been written before may have pushed its text's centre out of the cell.
-    addText(cell.center(), value, writing);
+void TextCellSource::writeCell(const SheetBox& cell, const TemplateText* old, const std::wstring& value,
+                               Writing& writing) const {
+  LabelledTexts& present = *writing.present;
+  // The cell's own text is the one that the template took down, or else one that has come since, as the text that an
+  // earlier write has added.
+  std::optional<LabelledTexts::Place> own;
+  if (old && writing.loaded.indexOf(*old) < writing.takenPlaces.size()) {
+    own = writing.takenPlaces[writing.loaded.indexOf(*old)];
   }
-}
+  if (!own) own = present.firstComeSinceIn(cell);
 
-void TextCellSource::replaceText(const TemplateText& old, const std::wstring& value, Writing& writing) {
-  if (zyn::equalsIgnoringCase(old.contents, value)) return;
-  writing.labelled().setNearPoint(old.contents, value, old.box.center());
+  if (!own) {
+    if (!value.empty()) addText(cell.center(), value, writing);
+    return;
+  }
+  // Where the nearest text of the old value is the cell's own, and shows nowhere else, that rule holds.
+  if (old && present.nearestByContent(old->contents, old->box.center()) == own && present.isShownOnce(*own)) {
+    present.setTextNearPoint(nullptr, old->contents, value, old->box.center(), &cell);
+    return;
+  }
+  if (present.labelOf(*own) == folded(value)) return;
+  own = present.ownCopyOf(*own);
+  if (own) present.setText(*own, value, &cell);
 }
 
 void TextCellSource::addText(const ZynGePoint3d& center, const std::wstring& value, Writing& writing) const {
@@ -153,13 +159,13 @@ void TextCellSource::addText(const ZynGePoint3d& center, const std::wstring& val
   const auto text = createTextImpl();
   if (!entities || !text) return;
 
-  if (const TemplateText* neighbour = writing.present.nearestTo(center)) {
-    writing.labelled().copyNearPoint(*text, neighbour->contents, neighbour->box.center());
+  if (const TemplateText* neighbour = writing.loaded.nearestTo(center)) {
+    writing.present->setTextNearPoint(text.get(), neighbour->contents, L"", neighbour->box.center());
   }
   text->setAlignment(kAlignMiddleCenter);
   text->setTextHeight(fetchValue(text, &IKwDbText::getTextHeight) * layoutScale_);
   text->setContents(Bstr(value).get());
   text->setPosition(makePointObject(center).get());
   entities->append(query<IKwDbObject>(text).get(), 0);
-  if (writing.labelledTexts) writing.labelledTexts->add(text);
+  writing.present->add(text);
 }

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cwctype>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <zyndb/attribute.h>
 #include <zyndb/line.h>
@@ -175,6 +180,223 @@ TEST_F(SheetValuesTest, ManyTextCellsAreEachWrittenIntoTheirOwnText) {
       EXPECT_EQ(text->textStyle(), row < kSide / 2 ? lower : upper) << row;
     }
   }
+}
+
+/// At 1:1 on a sheet whose lower right corner is (400, 0): the cells are 30 by 10, side by side from x = 310 on.
+constexpr const char* kSignatures =
+    "scale = 1\n"
+    "title.size = 90, 10\n"
+    "title.offset = 0, 0\n"
+    "title.cell = 0, 0, 30, 10, Checked\n"
+    "title.cell = 30, 0, 30, 10, Approved\n"
+    "title.cell = 60, 0, 30, 10, Date\n";
+
+TEST_F(SheetValuesTest, ACellWhoseTextABlockShowsInOtherCellsTooGetsATextOfItsOwn) {
+  append(new ZynDbLine({0, 0, 0}, {400, 300, 0}));
+  const ZynDbObjectId dash = addBlock(L"Dash");
+  append(new ZynDbText({0, 0, 0}, L"-"), dash);
+  place(dash, {318, 3, 0});
+  place(dash, {348, 3, 0});
+  append(new ZynDbText({378, 3, 0}, L"-"));
+  useTemplate(kSignatures, kTextCellTemplate);
+  ASSERT_EQ(valuesOf(titleInfo()), (Values{{L"Checked", L"-"}, {L"Approved", L"-"}, {L"Date", L"-"}}));
+
+  EXPECT_EQ(sheet().setTitleInfo(changed(changed(titleInfo(), 0, L"J. Smith"), 1, L"K. Lee").get()), kOk);
+  useTemplate(kSignatures, kTextCellTemplate);
+  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Checked", L"J. Smith"}, {L"Approved", L"K. Lee"}, {L"Date", L"-"}}));
+}
+
+/// The same, with two cells: Name from x = 340 to 370, and Code from there to 400.
+constexpr const char* kNameAndCode =
+    "scale = 1\n"
+    "title.size = 60, 10\n"
+    "title.offset = 0, 0\n"
+    "title.cell = 0, 0, 30, 10, Name\n"
+    "title.cell = 30, 0, 30, 10, Code\n";
+
+TEST_F(SheetValuesTest, ALongValueLeavesTheNextCellToItsOwnText) {
+  append(new ZynDbLine({0, 0, 0}, {400, 300, 0}));
+  append(new ZynDbText({342, 3, 0}, L"Shaft"));
+  append(new ZynDbText({372, 3, 0}, L"C1"));
+  useTemplate(kNameAndCode, kTextCellTemplate);
+
+  // Drawn from its left end, the name would have its centre in the code's cell.
+  const std::wstring name(30, L'W');
+  EXPECT_EQ(sheet().setTitleInfo(changed(titleInfo(), 0, name.c_str()).get()), kOk);
+  EXPECT_EQ(sheet().setTitleInfo(changed(titleInfo(), 1, L"C2").get()), kOk);
+  useTemplate(kNameAndCode, kTextCellTemplate);
+  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Name", name}, {L"Code", L"C2"}}));
+}
+
+TEST_F(SheetValuesTest, AnEmptyCellThatANeighboursTextReachesIntoGetsATextOfItsOwn) {
+  append(new ZynDbLine({0, 0, 0}, {400, 300, 0}));
+  append(new ZynDbText({342, 3, 0}, L"Steel bar 40 x 20"));
+  useTemplate(kNameAndCode, kTextCellTemplate);
+  ASSERT_EQ(valuesOf(titleInfo()), (Values{{L"Name", L"Steel bar 40 x 20"}, {L"Code", L""}}));
+
+  EXPECT_EQ(sheet().setTitleInfo(changed(titleInfo(), 1, L"Steel bar 40 x 20").get()), kOk);
+  useTemplate(kNameAndCode, kTextCellTemplate);
+  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Name", L"Steel bar 40 x 20"}, {L"Code", L"Steel bar 40 x 20"}}));
+}
+
+struct CellBox {
+  bool contains(const ZynGePoint3d& point) const {
+    return left < point.x && point.x < right && bottom < point.y && point.y < top;
+  }
+
+  double left;
+  double bottom;
+  double right;
+  double top;
+};
+
+std::wstring trimmed(const std::wstring& text) {
+  const auto first = text.find_first_not_of(L' ');
+  return first == std::wstring::npos ? L"" : text.substr(first, text.find_last_not_of(L' ') + 1 - first);
+}
+
+std::wstring foldedAndTrimmed(const std::wstring& text) {
+  std::wstring key = trimmed(text);
+  for (wchar_t& letter : key) letter = static_cast<wchar_t>(std::towlower(letter));
+  return key;
+}
+
+/// A sheet's plain texts as the rule of the nearest text of the old value sees them: each is drawn about its centre.
+struct DrawnText {
+  ZynGePoint3d at;
+  std::wstring contents;
+};
+
+/// What a cell shows: the first text lying in it that says something.
+std::wstring shownIn(const std::vector<DrawnText>& texts, const CellBox& cell) {
+  for (const DrawnText& text : texts) {
+    if (cell.contains(text.at) && !trimmed(text.contents).empty()) return trimmed(text.contents);
+  }
+  return L"";
+}
+
+/// A write of all cells, as the rule has it: where a cell's old value, as it was read, differs from the new one, the
+/// text nearest to the one that the cell showed, of those that say the old value, gets the new value, the first of
+/// equally near ones. Answers whether that was always the cell's own text.
+bool writeByTheRule(std::vector<DrawnText>& texts, const std::vector<DrawnText>& read,
+                    const std::vector<std::optional<std::size_t>>& ownTexts, const std::vector<std::wstring>& values) {
+  bool isOwn = true;
+  for (std::size_t cell = 0; cell < ownTexts.size(); ++cell) {
+    const std::optional<std::size_t> own = ownTexts[cell];
+    const std::wstring old = own ? foldedAndTrimmed(read[*own].contents) : L"";
+    if (!own || old == foldedAndTrimmed(values[cell])) continue;
+    std::optional<std::size_t> nearest;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (foldedAndTrimmed(texts[i].contents) != old) continue;
+      if (!nearest || texts[i].at.distanceTo(read[*own].at) < texts[*nearest].at.distanceTo(read[*own].at)) {
+        nearest = i;
+      }
+    }
+    isOwn = isOwn && nearest == own;
+    if (nearest) texts[*nearest].contents = values[cell];
+  }
+  return isOwn;
+}
+
+/// The same as a write should have it: the cell's own text gets the value.
+void writeOwnTexts(std::vector<DrawnText>& texts, const std::vector<DrawnText>& read,
+                   const std::vector<std::optional<std::size_t>>& ownTexts, const std::vector<std::wstring>& values) {
+  for (std::size_t cell = 0; cell < ownTexts.size(); ++cell) {
+    const std::optional<std::size_t> own = ownTexts[cell];
+    if (own && foldedAndTrimmed(read[*own].contents) != foldedAndTrimmed(values[cell]) &&
+        foldedAndTrimmed(texts[*own].contents) != foldedAndTrimmed(values[cell])) {
+      texts[*own].contents = values[cell];
+    }
+  }
+}
+
+TEST_F(SheetValuesTest, OnRandomSheetsAWriteChangesOnlyTheCellsOwnTextsAsTheRuleDoesWhereItFindsThem) {
+  // Cells of 20 by 10 in four columns and three rows, from (320, 0) to (400, 30). Texts lie well inside them or well
+  // away from the title block, and say one of a few things, so that many say the same. Each sheet is written twice
+  // from what was read at first, so that the old values of the second write may be gone from the cells, and the rule
+  // then finds other texts.
+  constexpr int kColumns = 4;
+  constexpr int kRows = 3;
+  std::string cells = "scale = 1\ntitle.size = 80, 30\ntitle.offset = 0, 0\n";
+  std::vector<CellBox> boxes;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      cells += "title.cell = " + std::to_string(20 * column) + ", " + std::to_string(10 * row) + ", 20, 10, c" +
+               std::to_string(boxes.size()) + "\n";
+      boxes.push_back({320.0 + 20 * column, 10.0 * row, 340.0 + 20 * column, 10.0 * row + 10});
+    }
+  }
+  const std::vector<std::wstring> labels{L"-", L"A", L"a", L" A", L"B"};
+  const std::vector<std::wstring> values{L"-", L"A", L"B", L"C", L""};
+  std::mt19937 numbers(23);
+  const auto between = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(numbers);
+  };
+  const auto oneOf = [&](const std::vector<std::wstring>& texts) { return texts[numbers() % texts.size()]; };
+
+  int ruleHeld = 0;
+  int ruleMissed = 0;
+  for (int round = 0; round < 100; ++round) {
+    for (const ZynDbObjectId id : entitiesOf(drawing().currentSpaceId())) erase(id);
+    append(new ZynDbLine({0, 0, 0}, {400, 300, 0}));
+    std::vector<DrawnText> texts;
+    for (const CellBox& box : boxes) {
+      for (int count = static_cast<int>(numbers() % 3); count > 0; --count) {
+        texts.push_back(
+            {{between(box.left + 4, box.right - 4), between(box.bottom + 3, box.top - 3), 0}, oneOf(labels)});
+      }
+    }
+    for (int outside = 0; outside < 3; ++outside) {
+      texts.push_back({{between(0, 300), between(50, 250), 0}, oneOf(labels)});
+    }
+    std::shuffle(texts.begin(), texts.end(), numbers);
+    std::vector<ZynDbObjectId> ids;
+    for (const DrawnText& drawn : texts) {
+      auto* text = new ZynDbText(drawn.at, drawn.contents.c_str(), {}, 2);
+      text->setTxtMode(ZynDb::kTextAtCenter, ZynDb::kTextAtMiddle);
+      ids.push_back(append(text));
+    }
+    std::vector<std::optional<std::size_t>> ownTexts;
+    for (const CellBox& box : boxes) {
+      const auto own = std::ranges::find_if(texts, [&](const DrawnText& text) { return box.contains(text.at); });
+      ownTexts.push_back(own != texts.end() ? std::optional(own - texts.begin()) : std::nullopt);
+    }
+
+    useTemplate(cells, kTextCellTemplate);
+    const std::vector<DrawnText> read = texts;
+    std::vector<DrawnText> byRule = texts;
+    bool isOwn = true;
+    /// What an empty cell has been given.
+    std::vector<std::wstring> added(boxes.size());
+    for (int write = 0; write < 2; ++write) {
+      std::vector<std::wstring> written;
+      const Info info = titleInfo();
+      for (std::size_t cell = 0; cell < boxes.size(); ++cell) {
+        written.push_back(oneOf(values));
+        info->setAttributeValue(written.back().c_str(), cell);
+        if (!ownTexts[cell] && !written.back().empty()) added[cell] = written.back();
+      }
+      ASSERT_EQ(sheet().setTitleInfo(info.get()), kOk);
+      isOwn = writeByTheRule(byRule, read, ownTexts, written) && isOwn;
+      writeOwnTexts(texts, read, ownTexts, written);
+      if (write == 0 && isOwn) ++ruleHeld;
+      for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::wstring contents = take(open<ZynDbText>(ids[i]).textString());
+        EXPECT_EQ(contents, texts[i].contents) << "round " << round << ", write " << write << ", text " << i;
+        if (isOwn) EXPECT_EQ(contents, byRule[i].contents) << "round " << round << ", text " << i;
+      }
+    }
+    Values expected;
+    for (std::size_t cell = 0; cell < boxes.size(); ++cell) {
+      expected.emplace_back(L"c" + std::to_wstring(cell), ownTexts[cell] ? shownIn(texts, boxes[cell]) : added[cell]);
+    }
+    useTemplate(cells, kTextCellTemplate);
+    EXPECT_EQ(valuesOf(titleInfo()), expected) << "round " << round;
+    if (!isOwn) ++ruleMissed;
+  }
+  // The rule finds the cells' own texts on a first write; on a second, at times it does not.
+  EXPECT_GT(ruleHeld, 90);
+  EXPECT_GT(ruleMissed, 20);
 }
 
 TEST_F(SheetValuesTest, ASheetWhoseBlocksRepeatTooMuchIsMeasuredButItsTextsAreNeitherReadNorWritten) {

@@ -132,6 +132,33 @@ TEST_F(TextCellsTest, AnEmptyRowIsPassedOverWhenItsLineIsDrawn) {
   EXPECT_EQ(reloaded(), (Rows{{L"1", L""}, {L"2", L""}, {L"4", L""}}));
 }
 
+TEST_F(TextCellsTest, TheRowsAfterADeletedOneCloseUp) {
+  const wchar_t* const numbers[] = {L"1", L"2", L"3", L"4", L"5"};
+  for (int row = 0; row < 5; ++row) {
+    drawRow(0, 50 + 8 * row, numbers[row], L"pin");
+    append(new ZynDbLine({kScale * -100, kScale * (58 + 8 * row), 0}, {0, kScale * (58 + 8 * row), 0}));
+  }
+  load();
+  const List list = listOf(sheet());
+  list->delBomRowAt(1);
+  ASSERT_EQ(sheet().setBomInfo(list.get()), kOk);
+  EXPECT_EQ(reloaded(), (Rows{{L"1", L"pin"}, {L"3", L"pin"}, {L"4", L"pin"}, {L"5", L"pin"}}));
+}
+
+TEST_F(TextCellsTest, ALongValueLeavesTheNextCellToItsOwnText) {
+  drawRow(0, 50, L"1", L"bolt");
+  load();
+  // Drawn from its left end, the number would have its centre in the name's cell.
+  const std::wstring number(30, L'9');
+  List list = listOf(sheet());
+  list->setBomItemAt(0, 0, number.c_str());
+  ASSERT_EQ(sheet().setBomInfo(list.get()), kOk);
+  list = listOf(sheet());
+  list->setBomItemAt(0, 1, L"nut");
+  ASSERT_EQ(sheet().setBomInfo(list.get()), kOk);
+  EXPECT_EQ(reloaded(), (Rows{{number, L"nut"}}));
+}
+
 TEST_F(TextCellsTest, AnObjectWithAnAddedRowIsRefusedBeforeAnythingIsWritten) {
   drawRow(0, 50, L"1", L"bolt");
   load();
