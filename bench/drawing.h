@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <benchmark/benchmark.h>
+
 #include <zyndb/block_table.h>
 #include <zyndb/database.h>
 #include <zyndb/host_services.h>
@@ -16,6 +18,10 @@ inline void check(bool succeeded) {
 }
 
 inline void check(Plenk::ErrorStatus status) { check(status == Plenk::kOk); }
+
+inline void readBothEnds(const ZynDbLine& line) { benchmark::DoNotOptimize(line.startPoint().x + line.endPoint().y); }
+
+inline void moveEnd(ZynDbLine& line) { check(line.setEndPoint({0, 20, 0})); }
 
 /// An application with its working drawing, whose model space is open for writing.
 struct BenchDrawing {

@@ -43,8 +43,9 @@ void save(const Floor& lines, const ScratchFile& scratch) {
 
 }  // namespace
 
-ScratchFile::ScratchFile()
-    : path(std::filesystem::temp_directory_path() / ("zyndb-bench-" + std::to_string(::getpid()))) {}
+ScratchFile::ScratchFile(int thread)
+    : path(std::filesystem::temp_directory_path() /
+           ("zyndb-bench-" + std::to_string(::getpid()) + "-" + std::to_string(thread))) {}
 
 ScratchFile::~ScratchFile() { ::unlink(path.c_str()); }
 

@@ -12,10 +12,10 @@ double editFloor();
 double saveFloor();
 double readFloor();
 
-/// A file for this process, which is removed when this goes.
+/// A file for this process, or for one of its threads, which is removed when this goes.
 class ScratchFile {
  public:
-  ScratchFile();
+  explicit ScratchFile(int thread = 0);
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
   ~ScratchFile();

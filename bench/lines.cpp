@@ -22,15 +22,11 @@ double append(int count) {
   return secondsEach(count, [&] { drawing.appendLines(count); });
 }
 
-void readBothEnds(const ZynDbLine& line) { benchmark::DoNotOptimize(line.startPoint().x + line.endPoint().y); }
-
 double walk(int count) {
   const BenchDrawing drawing;
   drawing.appendLines(count);
   return secondsEach(count, [&] { drawing.forEachLine(ZynDb::kOpenForRead, readBothEnds); });
 }
-
-void moveEnd(ZynDbLine& line) { check(line.setEndPoint({0, 20, 0})); }
 
 double edit(int count) {
   const BenchDrawing drawing;
