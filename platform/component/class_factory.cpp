@@ -1,3 +1,5 @@
+#include <pthread.h>
+
 #include <algorithm>
 #include <mutex>
 #include <optional>
@@ -10,8 +12,17 @@
 
 namespace {
 
+class ClassTable;
+ClassTable& classTable();
+
 class ClassTable {
  public:
+  /// Each application adds its classes as it starts, so a fork may come while another thread holds the lock.
+  ClassTable() {
+    ::pthread_atfork([] { classTable().mutex_.lock(); }, [] { classTable().mutex_.unlock(); },
+                     [] { classTable().mutex_.unlock(); });
+  }
+
   struct Entry {
     const ClassRegistration* registration;
     GUID classId;

@@ -8,15 +8,17 @@ namespace zyn {
 
 // The memory of the wrappers and of the host's objects, of which a large drawing holds millions. Filling one spends
 // most of its time on touching new pages, so blocks of one size lie side by side, without headers, in slabs that the
-// system can supply as single huge pages. Any thread may take a block or give one back. Under the address sanitizer
-// they come from the ordinary heap, where it can watch them.
+// system can supply as single huge pages. Each thread takes blocks from slabs of its own, without a lock, and gives
+// its own back the same way; a block that another thread gives back reaches its thread through a list that waits
+// until that thread runs out of room. A thread's slabs outlive it: the next thread that starts to take blocks takes
+// them over, with whatever blocks are still alive in them. A child that a fork makes goes on with the slabs of the
+// thread that forked. Under the address sanitizer blocks come from the ordinary heap, where it can watch them.
 
 /// The size is a multiple of a pointer's.
 ZYN_API void* takeBlock(std::size_t size);
-/// With the size that the block was taken with.
+/// With the size that the block was taken with. Any thread may give back any block.
 ZYN_API void giveBackBlock(void* block, std::size_t size) noexcept;
-/// For a block whose size is no longer known, as when a constructor throws after a placement `new`. It looks through
-/// the slabs, so it is slower.
+/// For a block whose size is no longer known, as when a constructor throws after a placement `new`.
 ZYN_API void giveBackBlock(void* block) noexcept;
 
 }  // namespace zyn

@@ -2,48 +2,44 @@
 
 #include <atomic>
 #include <cstddef>
-#include <thread>
 
 namespace zyn {
 
-/// Memory for objects of one size, which every call names. Any thread may use it. It has no destructor to run, so that
-/// static objects can give their memory back at any time.
+/// Memory for objects of one size, which every call names, with one thread at a time as its owner. Only the owner
+/// takes blocks and gives them back, without a lock; any other thread hands a block to `receive`, which puts it on a
+/// list of its own, and the owner takes that list whole when its slabs have no room left. It has no destructor to run,
+/// so that static objects can give their memory back at any time.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): what other threads write has a cache line of its own
 class SlabPool {
  public:
   static constexpr std::size_t kSlabSize = std::size_t{2} << 20;
 
-  /// Aligned for any type of that size, which is a multiple of a pointer's.
+  /// Aligned for any type of that size, which is a multiple of a pointer's. By the owner.
   void* take(std::size_t size);
-  void giveBack(void* object, std::size_t size);
-  /// Whether the object lies in one of the pool's slabs.
-  bool holds(const void* object);
+  /// By the owner, with a block of this size from any pool: one that another pool handed out goes to that pool.
+  void giveBack(void* object, std::size_t size) noexcept;
+  /// By a thread that owns no pool, with a block from any pool.
+  static void giveBackToItsPool(void* object) noexcept;
+  /// The size that the object was taken with, or 0 when it lies in none of the slabs of any pool. It may be anywhere.
+  static std::size_t blockSizeAt(const void* object) noexcept;
+
+  /// By the owner as it leaves the pool: the blocks that other threads gave back are taken in, and the empty slab
+  /// that is kept goes back to the system.
+  void trim() noexcept;
 
   std::size_t slabCount() const { return slabCount_; }
 
  private:
   struct Slab;
 
-  /// Held for the few steps of a take or a give-back. Objects belong to one thread, so another one seldom waits, and
-  /// never for long.
-  class Lock {
-   public:
-    explicit Lock(std::atomic<bool>& taken) : taken_(taken) {
-      while (taken_.exchange(true, std::memory_order_acquire)) {
-        while (taken_.load(std::memory_order_relaxed)) std::this_thread::yield();
-      }
-    }
-    ~Lock() { taken_.store(false, std::memory_order_release); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-
-   private:
-    std::atomic<bool>& taken_;
-  };
-
+  void receive(void* object) noexcept;
+  void takeInGivenBack() noexcept;
+  void giveBackOwn(Slab* slab, void* object, std::size_t size) noexcept;
   void list(Slab* slab);
   void unlist(const Slab* slab);
+  void unmap(Slab* slab) noexcept;
 
-  std::atomic<bool> taken_ = false;
+  // The owner's alone.
   /// Only the slabs that have room are listed.
   Slab* withRoom_ = nullptr;
   /// Every slab, full or not.
@@ -51,6 +47,9 @@ class SlabPool {
   /// One empty slab stays, so that making and dropping temporaries does not map and unmap.
   Slab* empty_ = nullptr;
   std::size_t slabCount_ = 0;
+
+  /// What other threads gave back, as a list through the blocks, on a cache line of its own.
+  alignas(64) std::atomic<void*> givenBack_ = nullptr;
 };
 
 }  // namespace zyn

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -57,12 +58,38 @@ TEST_F(SlabPoolTest, UsesFreedPlacesAgainAndGivesEmptySlabsBack) {
   EXPECT_EQ(pool.slabCount(), 1U);
 }
 
-TEST_F(SlabPoolTest, KnowsTheBlocksOfItsSlabsWhetherFullOrNot) {
+TEST_F(SlabPoolTest, KnowsTheSizeOfTheBlocksOfItsSlabsWhetherFullOrNot) {
   growTo(kBlocksInASlab + 1);
   const auto elsewhere = std::make_unique<Block>();
-  EXPECT_TRUE(pool.holds(blocks.front()));
-  EXPECT_TRUE(pool.holds(blocks.back()));
-  EXPECT_FALSE(pool.holds(elsewhere.get()));
+  EXPECT_EQ(SlabPool::blockSizeAt(blocks.front()), sizeof(Block));
+  EXPECT_EQ(SlabPool::blockSizeAt(blocks.back()), sizeof(Block));
+  EXPECT_EQ(SlabPool::blockSizeAt(elsewhere.get()), 0U);
+  const Block* first = blocks.front();
+  shrinkTo(0);
+  pool.trim();
+  EXPECT_EQ(SlabPool::blockSizeAt(first), 0U);
+}
+
+TEST_F(SlabPoolTest, TakesInWhatOtherThreadsGaveBackWhenItRunsOutOfRoom) {
+  growTo(kBlocksInASlab);
+  const std::vector<Block*> given(blocks.begin(), blocks.begin() + kBlocksInASlab / 2);
+  blocks.erase(blocks.begin(), blocks.begin() + kBlocksInASlab / 2);
+  std::thread([&] {
+    SlabPool another;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+      i % 2 == 0 ? SlabPool::giveBackToItsPool(given[i]) : another.giveBack(given[i], sizeof(Block));
+    }
+    EXPECT_EQ(another.slabCount(), 0U);
+  }).join();
+  growTo(kBlocksInASlab);
+  EXPECT_EQ(pool.slabCount(), 1U);
+
+  std::thread([&] {
+    for (Block* block : blocks) SlabPool::giveBackToItsPool(block);
+  }).join();
+  blocks.clear();
+  pool.trim();
+  EXPECT_EQ(pool.slabCount(), 0U);
 }
 
 TEST_F(SlabPoolTest, TemporariesAcrossTheEndOfASlabKeepTheNextOneMapped) {
