@@ -21,11 +21,12 @@ HRESULT Database::saveFile(BSTR fileName) {
 
 HRESULT Database::readFile(BSTR fileName, int) {
   if (!fileName || !session_) return E_INVALIDARG;
+  // Reading is no change that a transaction could undo, and what it replaced would be lost to the other drawing too.
+  if (session_->journal().owesToAnother(*this)) return E_FAIL;
   const std::optional<std::filesystem::path> path = zyn::toPath(fileName);
   std::optional<FiledDrawing> filed = path ? readNativeFile(session_->fileSystem(), *path) : std::nullopt;
   if (!filed) return E_FAIL;
 
-  // Reading is no change that a transaction could undo.
   session_->journal().forget(*this);
   for (const Ref<Object>& object : expireObjects()) keepUntilEnd(*object);
   Tree::editParts(*this, Arrival::kRestored, [&] { contents_ = std::move(filed->contents); });

@@ -85,6 +85,14 @@ void Journal::forget(Object& object) {
   Tree::journalDepth(object) = 0;
 }
 
+bool Journal::owesToAnother(const Database& drawing) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+    const Database* earlier = entry.previous ? entry.previous->drawing() : nullptr;
+    return entry.what == Entry::What::kMove && entry.object && entry.object->drawing() == &drawing && earlier &&
+           earlier != &drawing;
+  });
+}
+
 void Journal::undo(const Entry& entry) {
   if (!entry.object) return;
   Object& object = *entry.object;

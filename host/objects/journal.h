@@ -42,6 +42,8 @@ class Journal {
   void noteAwaited(Object& object);
   /// The earlier fields of the object no longer mean anything.
   void forget(Object& object);
+  /// Whether an abort would take something that is in the drawing back to another one.
+  bool owesToAnother(const Database& drawing) const;
 
  private:
   struct Entry {

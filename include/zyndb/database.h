@@ -197,6 +197,11 @@ class ZYN_API ZynDbDatabase : public ZynObject {
   /// earlier version did not hold takes its default. Ids from before then no longer open; wrappers from before stay
   /// safe to close. After `kNotApplicable`, for a file that is missing, damaged or of a later build, the drawing is as
   /// it was.
+  ///
+  /// No abort undoes the read: it puts back only what has changed in the drawing since, and what the read replaced is
+  /// gone, even what was there before the transaction started. While the drawing holds an object that has come from
+  /// another drawing within an open transaction, which an abort would have to give back, the read answers
+  /// `kNotApplicable` and changes nothing.
   Plenk::ErrorStatus readJvrFile(const wchar_t* fileName, int = 0, bool = false, const wchar_t* password = nullptr);
   /// These two hand the work to the application's `IKwDwgIoComponent`. None ships, and without one they answer
   /// `kNotApplicable` and change neither the file nor the drawing.

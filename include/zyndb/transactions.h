@@ -26,7 +26,9 @@ class ZYN_API ZynTransaction : public ZynObject {
 /// undoes the inner transactions that were ended meanwhile. An object that was added, or closed for the first time,
 /// leaves the drawing with all that it holds, and reads as erased for good: it can be neither erased nor brought back,
 /// and a block takes no entity. Its wrapper stays safe to use. What the host made, such as the blocks of an `insert`
-/// and their entities, reads as erased for as long as its drawing lasts. Open states and files are left as they are.
+/// and their entities, reads as erased for as long as its drawing lasts. Open states and files are left as they are,
+/// and a drawing that has been read over since the start is left as it was read (`ZynDbDatabase::readJvrFile`), with
+/// only the changes since the read undone.
 class ZYN_API ZynDbTransactionManager : public ZynObject {
  public:
   virtual ZynTransaction* startTransaction() = 0;

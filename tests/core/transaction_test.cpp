@@ -200,9 +200,10 @@ TEST_F(TransactionTest, AnEntityComesBackFromAnotherDrawingWithItsHandleAndItsLa
   EXPECT_FALSE(open<ZynDbLayerTable>(drawing().layerTableId()).has(L"Foreign"));
 }
 
-TEST_F(TransactionTest, ADrawingMayEndOrBeReadOverWithinATransaction) {
+TEST_F(TransactionTest, ADrawingMayEndOrBeReadOverWithinATransactionWhichThenKeepsItAsRead) {
   const std::wstring file = fileNamed(L"before");
   ASSERT_EQ(drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent), kOk);
+  const ZynDbObjectId unsaved = append(lineAt(3));
   manager.startTransaction();
   manager.startTransaction();
   {
@@ -219,6 +220,25 @@ TEST_F(TransactionTest, ADrawingMayEndOrBeReadOverWithinATransaction) {
 
   EXPECT_EQ(xOf(sameHandle(first)), 1);
   EXPECT_EQ(xOf(sameHandle(second)), 2);
+  // What the read replaced does not come back.
+  EXPECT_EQ(entitiesOf(drawing().currentSpaceId()), (std::vector{sameHandle(first), sameHandle(second)}));
+  EXPECT_FALSE(unsaved.isValid());
+}
+
+TEST_F(TransactionTest, ADrawingIsNotReadOverWhileItHoldsWhatAnAbortWouldGiveBackToAnother) {
+  const std::wstring file = fileNamed(L"before");
+  ASSERT_EQ(drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent), kOk);
+  ZynDbDatabase other(/*buildDefaultContents=*/true, /*aside=*/true);
+  const ZynDbObjectId taken = append(lineAt(7), other.currentSpaceId());
+
+  manager.startTransaction();
+  append(&open(taken, kOpenForWrite), drawing().currentSpaceId());
+  EXPECT_EQ(drawing().readJvrFile(file.c_str()), Plenk::kNotApplicable);
+  EXPECT_EQ(entitiesOf(drawing().currentSpaceId()), (std::vector{first, second, taken}));
+  manager.abortTransaction();
+  EXPECT_EQ(entitiesOf(other.currentSpaceId()), std::vector{taken});
+  EXPECT_EQ(xOf(taken), 7);
+  EXPECT_EQ(drawing().readJvrFile(file.c_str()), kOk);
 }
 
 TEST_F(TransactionTest, NestingHasNoLimit) {
