@@ -159,6 +159,7 @@ std::optional<LabelledTexts::Place> LabelledTexts::nearestByContent(std::wstring
   Saying& saying = byLabel_[folded(zyn::trimmed(label))];
   if (!saying.centers) {
     std::vector<PointGrid::Point> centers;
+    centers.reserve(places.size());
     for (const Place place : places) centers.push_back({place, centerOf(place)});
     saying.centers.emplace(centers, side_);
   }

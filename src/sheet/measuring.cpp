@@ -25,7 +25,7 @@ template <class Result>
 class ByBlock {
  public:
   struct Answer {
-    Result result;
+    Result result{};
     /// Whether a reference was passed over, as one that leads back into a block on the way or too deep.
     bool isCut = false;
   };
