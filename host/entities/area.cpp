@@ -48,9 +48,7 @@ std::vector<gfx::Loop> Area::allLoops() const {
 }
 
 gfx::Fill Area::coveredArea() const {
-  gfx::Fill area{.loops = gfx::loopsForStyle(allLoops(), style_), .united = gfx::unitesLoops(style_)};
-  if (area.united) std::ranges::transform(area.loops, area.loops.begin(), gfx::counterClockwise);
-  return area;
+  return {.loops = gfx::loopsForStyle(allLoops(), style_), .united = gfx::unitesLoops(style_)};
 }
 
 geo::Box Area::bounds() const {

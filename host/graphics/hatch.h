@@ -18,7 +18,8 @@ struct Hatch {
   /// The pattern turns and grows about the drawing's origin, so that neighbouring hatches line up.
   double angle = 0;
   double scale = 1;
-  /// Whether the area is all that lies inside any of the loops, each taken by itself, instead of the even-odd one.
+  /// Whether the area is what the loops go round a number of times other than zero, instead of the even-odd one, as a
+  /// fill that unites them covers it. The loops must then all run the same way round.
   bool united = false;
 
   /// The pattern's lines over the extents of the loops, where each dash counts as a line; worked out without making

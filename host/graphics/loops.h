@@ -34,8 +34,12 @@ enum class HatchStyle {
 };
 
 /// The loops whose area is what the style covers: the even-odd area, or where `unitesLoops`, all that lies inside any
-/// of them. An unknown style counts as normal.
+/// of them, which they then all run counter-clockwise round. An unknown style counts as normal.
+///
+/// An island is a loop whose boundary lies within another's, all of it, though it may touch that one or run along it
+/// for a while; how its curves begin and end plays no part. A loop that only overlaps another is no island of it.
 std::vector<Loop> loopsForStyle(const std::vector<Loop>& loops, HatchStyle style);
+/// Whether the style covers what any of its loops enclose, by the non-zero rule, instead of the even-odd area.
 bool unitesLoops(HatchStyle style);
 /// The same loop, running counter-clockwise round the area that it encloses, as loops that are united by their
 /// winding have to. A loop that encloses no area stays as it is.

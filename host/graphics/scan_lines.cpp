@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "host/geometry/bezier.h"
@@ -52,8 +53,8 @@ class Scanner {
     scan(geo::Segment(tip_, loop.front()->start()));
   }
 
-  std::vector<std::vector<double>> finish() && {
-    for (std::vector<double>& line : crossings_) std::ranges::sort(line);
+  std::vector<std::vector<Crossing>> finish() && {
+    for (std::vector<Crossing>& line : crossings_) std::ranges::sort(line, {}, &Crossing::x);
     return std::move(crossings_);
   }
 
@@ -84,7 +85,7 @@ class Scanner {
   }
 
   template <class Edge>
-  static void scan(const Edge& edge, double y, std::vector<double>& crossings) {
+  static void scan(const Edge& edge, double y, std::vector<Crossing>& crossings) {
     std::vector<double> breaks = meetings(edge, y);
     breaks.insert(breaks.end(), {0, 1});
     std::ranges::sort(breaks);
@@ -92,7 +93,7 @@ class Scanner {
     for (std::size_t i = 0; i < breaks.size(); ++i) {
       const double beyond = i + 1 < breaks.size() ? (breaks[i] + breaks[i + 1]) / 2 : 1;
       const bool isAbove = pointOf(edge, beyond).y > y;
-      if (isAbove != wasAbove) crossings.push_back(pointOf(edge, breaks[i]).x);
+      if (isAbove != wasAbove) crossings.push_back({pointOf(edge, breaks[i]).x, isAbove ? 1 : -1});
       wasAbove = isAbove;
     }
   }
@@ -104,16 +105,33 @@ class Scanner {
   }
 
   ScanLines lines_;
-  std::vector<std::vector<double>> crossings_;
+  std::vector<std::vector<Crossing>> crossings_;
   Vec2 tip_;
 };
 
 }  // namespace
 
-std::vector<std::vector<double>> crossingsOf(const std::vector<Loop>& loops, const ScanLines& lines) {
+std::vector<std::vector<Crossing>> crossingsOf(const std::vector<Loop>& loops, const ScanLines& lines) {
   Scanner scanner(lines);
   for (const Loop& loop : loops) scanner.goRound(loop);
   return std::move(scanner).finish();
+}
+
+std::vector<Stretch> stretchesInside(const std::vector<Crossing>& crossings, FillRule rule) {
+  std::vector<Stretch> stretches;
+  int winding = 0;
+  for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+    winding += crossings[i].rise;
+    const bool isInside = rule == FillRule::kEvenOdd ? i % 2 == 0 : winding != 0;
+    if (!isInside) continue;
+    const Stretch stretch{crossings[i].x, crossings[i + 1].x};
+    if (!stretches.empty() && stretch.from - stretches.back().to <= geo::kEqualPoint) {
+      stretches.back().to = stretch.to;
+    } else if (stretch.to - stretch.from > geo::kEqualPoint) {
+      stretches.push_back(stretch);
+    }
+  }
+  return stretches;
 }
 
 }  // namespace zynhost::gfx

@@ -19,7 +19,9 @@ class ZYN_API ZynDbHatch : public ZynDbEntity {
   enum HatchStyle : int {
     kEverySecondArea = 0,
     kOutermostArea = 1,  ///< Up to the first islands.
-    kWholeArea = 2,      ///< As if there were no islands: all that lies inside any loop, also where two overlap.
+    /// As if there were no islands: all that lies inside any loop, also where two overlap, and all that a loop which
+    /// crosses itself goes round, such as the middle of a star.
+    kWholeArea = 2,
   };
 
   explicit ZynDbHatch(IKwZynObject* implementation = nullptr);
@@ -42,8 +44,9 @@ class ZYN_API ZynDbHatch : public ZynDbEntity {
   Plenk::ErrorStatus setHatchStyle(HatchStyle style);
 
   /// The curves may come in any order and direction, and gaps between them are closed by straight lines. Islands are
-  /// found from the geometry, whatever the type. `kNotAvailable`, and no change, for an id that is no curve's and for
-  /// a curve without end.
+  /// found from the geometry, whatever the type: an island is a loop that lies all within another, though it may touch
+  /// it, and a loop that reaches out of another is none. `kNotAvailable`, and no change, for an id that is no curve's
+  /// and for a curve without end.
   Plenk::ErrorStatus appendLoop(long loopType, const ZynArray<ZynDbObjectId>& curves);
   int numLoops() const;
 

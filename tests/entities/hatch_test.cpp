@@ -45,6 +45,25 @@ class HatchTest : public DrawingTest {
     EXPECT_EQ(hatch.evaluateHatch(true), kOk);
   }
 
+  /// The sides between the corners, in their order and round to the first.
+  static ZynArray<ZynDbObjectId> outline(const std::vector<ZynGePoint3d>& corners) {
+    ZynArray<ZynDbObjectId> sides;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      sides.append(append(new ZynDbLine(corners[i], corners[(i + 1) % corners.size()])));
+    }
+    return sides;
+  }
+
+  /// The whole area within the loops, hatched by level lines three apart.
+  static double wholeAreaInk(const std::vector<ZynArray<ZynDbObjectId>>& loops) {
+    ZynDbHatch hatch;
+    for (const auto& loop : loops) EXPECT_EQ(hatch.appendLoop(0, loop), kOk);
+    EXPECT_EQ(hatch.setHatchStyle(ZynDbHatch::kWholeArea), kOk);
+    EXPECT_EQ(hatch.setPattern(ZynDbHatch::kStandardPattern, L"level"), kOk);
+    EXPECT_EQ(hatch.evaluateHatch(true), kOk);
+    return inkOf(hatch);
+  }
+
   static double inkOf(const ZynDbHatch& hatch) {
     double length = 0;
     for (const auto& line : piecesOf<ZynDbLine>(hatch)) length += line->startPoint().distanceTo(line->endPoint());
@@ -91,6 +110,35 @@ TEST_F(HatchTest, TheWholeAreaCoversLoopsThatOverlapOnce) {
     EXPECT_NEAR(inkOf(hatch), ink, 1e-9) << style;
     EXPECT_THAT(picture(), testing::HasSubstr(std::string("fill-rule=\"") + rule)) << style;
   }
+}
+
+TEST_F(HatchTest, TheWholeAreaIsAllThatItsLoopsEncloseHoweverTheyAreGiven) {
+  // A bar across the notch of a U, given from a corner inside the left arm: the lines at y = 3 to 18 cross the U, at
+  // 21 and 24 its arms, at 27 to 54 the bar and the arms, which it joins, and at 57 and 60 the arms again.
+  const auto u = outline({{0, 0, 0},
+                          {100, 0, 0},
+                          {100, 60.5, 0},
+                          {70, 60.5, 0},
+                          {70, 20.5, 0},
+                          {30, 20.5, 0},
+                          {30, 60.5, 0},
+                          {0, 60.5, 0}});
+  const auto bar = outline({{10, 55.5, 0}, {10, 25.5, 0}, {90, 25.5, 0}, {90, 55.5, 0}});
+  EXPECT_NEAR(wholeAreaInk({u, bar}), 6 * 100 + 2 * 60 + 10 * 100 + 2 * 60, 1e-9);
+  EXPECT_NEAR(wholeAreaInk({bar, u}), 6 * 100 + 2 * 60 + 10 * 100 + 2 * 60, 1e-9);
+
+  // A star drawn as one loop, from tip to tip, covers what its outline covers: its middle too.
+  const auto around = [](double reach, double tenths) {
+    const double angle = pi / 2 + 0.2 * pi * tenths;
+    return ZynGePoint3d(50 + reach * std::cos(angle), 50 + reach * std::sin(angle), 0);
+  };
+  std::vector<ZynGePoint3d> tips, corners;
+  for (const int tip : {0, 4, 8, 2, 6}) tips.push_back(around(40.3, tip));
+  // Between two tips, the corner where the lines from them cross.
+  for (int corner = 0; corner < 10; ++corner) {
+    corners.push_back(around(corner % 2 == 0 ? 40.3 : 40.3 * std::cos(0.4 * pi) / std::cos(0.2 * pi), corner));
+  }
+  EXPECT_NEAR(wholeAreaInk({outline(tips)}), wholeAreaInk({outline(corners)}), 1e-9);
 }
 
 TEST_F(HatchTest, TakesItsLinesAlongWhenTransformed) {

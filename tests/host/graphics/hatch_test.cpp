@@ -1,8 +1,13 @@
 #include "host/graphics/hatch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -12,6 +17,7 @@
 #include "host/geometry/arc.h"
 #include "host/geometry/ellipse.h"
 #include "host/geometry/polyline.h"
+#include "host/graphics/display_list.h"
 #include "tests/support/plane_matchers.h"
 
 namespace zynhost::gfx {
@@ -135,6 +141,119 @@ TEST(Hatch, TheWholeAreaStyleCoversLoopsThatOverlapOnce) {
               << (style == HatchStyle::kIgnore ? "whole" : "every second");
         }
       }
+    }
+  }
+}
+
+using Stretches = std::vector<std::pair<double, double>>;
+
+/// The stretches of the line at height y that lie inside loops of straight sides, by the even-odd or the non-zero
+/// rule, worked out from their corners alone.
+Stretches insideAt(const std::vector<Loop>& loops, double y, bool nonZero) {
+  std::vector<std::pair<double, int>> crossings;
+  for (const Loop& loop : loops) {
+    for (const geo::CurvePtr& side : loop) {
+      const Vec2 a = side->start();
+      const Vec2 b = side->end();
+      if ((a.y < y) != (b.y < y))
+        crossings.emplace_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), b.y > a.y ? 1 : -1);
+    }
+  }
+  std::ranges::sort(crossings);
+  Stretches inside;
+  int winding = 0;
+  for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+    winding += crossings[i].second;
+    if (nonZero ? winding != 0 : i % 2 == 0) inside.emplace_back(crossings[i].first, crossings[i + 1].first);
+  }
+  return inside;
+}
+
+/// What the stretches cover together.
+double lengthOf(Stretches stretches) {
+  std::ranges::sort(stretches);
+  double length = 0;
+  double reached = -std::numeric_limits<double>::infinity();
+  for (const auto& [from, to] : stretches) {
+    length += std::max(to - std::max(from, reached), 0.0);
+    reached = std::max(reached, to);
+  }
+  return length;
+}
+
+/// The ink of a pattern of level lines a unit apart, line by line.
+std::map<long, double> inkByLine(const Hatch& hatch) {
+  std::map<long, double> ink;
+  for (const Segment& line : hatch.lines()) ink[std::lround(line.start().y)] += line.length();
+  return ink;
+}
+
+/// For every line from y = 1 to `top`: the pattern over the loops that the style keeps, what the fill of those loops
+/// covers by its rule, and, where it is known, what the style means to cover of the loops as they were given: for the
+/// whole area, all that lies inside any of them, and for every second area, the even-odd area.
+void expectPatternAndFillToCover(const std::vector<Loop>& loops, HatchStyle style, long top) {
+  const Fill fill{.loops = loopsForStyle(loops, style), .united = unitesLoops(style)};
+  std::map<long, double> ink = inkByLine({fill.loops, everyUnit(), 0, 1, fill.united});
+  for (long y = 1; y <= top; ++y) {
+    SCOPED_TRACE(testing::Message() << "y = " << y);
+    const double filled = lengthOf(insideAt(fill.loops, y, fill.united));
+    EXPECT_NEAR(ink[y], filled, 1e-6);
+    if (style == HatchStyle::kIgnore) {
+      Stretches any;
+      for (const Loop& loop : loops) std::ranges::copy(insideAt({loop}, y, true), std::back_inserter(any));
+      EXPECT_NEAR(filled, lengthOf(any), 1e-6);
+    } else if (style == HatchStyle::kNormal) {
+      EXPECT_NEAR(filled, lengthOf(insideAt(loops, y, false)), 1e-6);
+    }
+  }
+}
+
+TEST(Hatch, TheWholeAreaIsAllThatTheLoopsEncloseAndThePatternCoversWhatTheFillCovers) {
+  // A bar across the notch of a U, given from a corner inside the left arm and clockwise: the part of it over the
+  // notch, 40 by 30, is its own.
+  const Loop u = polygon({{0, 0}, {100, 0}, {100, 60.5}, {70, 60.5}, {70, 20.5}, {30, 20.5}, {30, 60.5}, {0, 60.5}});
+  const Loop bar = polygon({{10, 55.5}, {10, 25.5}, {90, 25.5}, {90, 55.5}});
+  // Every second corner of a regular pentagon, which goes round its middle twice.
+  std::vector<Vec2> tips;
+  for (const int corner : {0, 2, 4, 1, 3}) tips.push_back(geo::direction(kPi / 2 + 0.4 * kPi * corner) * 40.3);
+  const Loop star = transformed(polygon(tips), Affine::translation({50, 50}));
+
+  const Fill whole{.loops = loopsForStyle({u, bar}, HatchStyle::kIgnore), .united = true};
+  double ink = 0;
+  for (const auto& [y, length] : inkByLine({whole.loops, everyUnit(), 0, 1, true})) ink += length;
+  EXPECT_NEAR(ink, 20 * 100 + 10 * 60 + 30 * 100, 1e-9);
+
+  for (const HatchStyle style : {HatchStyle::kNormal, HatchStyle::kOuter, HatchStyle::kIgnore}) {
+    SCOPED_TRACE(testing::Message() << "style " << static_cast<int>(style));
+    expectPatternAndFillToCover({u, bar}, style, 60);
+    expectPatternAndFillToCover({bar, u}, style, 60);
+    expectPatternAndFillToCover({star}, style, 90);
+  }
+}
+
+TEST(Hatch, ThePatternCoversWhatTheFillCoversOnRandomLoops) {
+  // Loops of straight sides round a point, which each sees the whole of from there, so that none crosses itself: no two
+  // corners in a row lie half a turn or more apart round it. Each starts at any of its corners and runs either way.
+  std::mt19937 random(23);
+  const auto uniform = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
+  for (int set = 0; set < 150; ++set) {
+    std::vector<Loop> loops(std::uniform_int_distribution(1, 5)(random));
+    for (Loop& loop : loops) {
+      const Vec2 center{uniform(30, 70), uniform(30, 70)};
+      const double reach = uniform(5, 29);
+      std::vector<double> angles(std::uniform_int_distribution(3, 9)(random));
+      for (std::size_t i = 0; i < angles.size(); ++i) {
+        angles[i] = 2 * kPi * (static_cast<double>(i) + uniform(0, 0.45)) / static_cast<double>(angles.size());
+      }
+      if (random() % 2) std::ranges::reverse(angles);
+      std::rotate(angles.begin(), angles.begin() + random() % angles.size(), angles.end());
+      std::vector<Vec2> corners;
+      for (const double angle : angles) corners.push_back(center + geo::direction(angle) * reach * uniform(0.3, 1));
+      loop = polygon(corners);
+    }
+    for (const HatchStyle style : {HatchStyle::kNormal, HatchStyle::kOuter, HatchStyle::kIgnore}) {
+      SCOPED_TRACE(testing::Message() << "set " << set << ", style " << static_cast<int>(style));
+      expectPatternAndFillToCover(loops, style, 99);
     }
   }
 }
