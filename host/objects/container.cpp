@@ -127,7 +127,8 @@ HRESULT Container::find(IKwDbObject* object, KwPosition start, KwPosition* out) 
 
 HRESULT Container::setCurrentItem(IKwDbObject* item) {
   Object* object = as<Object>(item);
-  return object && accepts(*object) ? relink(current_, object) : E_INVALIDARG;
+  // One whose drawing has gone would come back as a copy.
+  return object && !Tree::isExpired(*object) && accepts(*object) ? relink(current_, object) : E_INVALIDARG;
 }
 
 }  // namespace zynhost

@@ -116,6 +116,9 @@ void Object::setState(std::uint32_t state) {
 
 HRESULT Object::setStateBits(std::uint32_t mask) {
   if ((mask & kObjFlagAlive) && withdrawn_) return E_UNEXPECTED;
+  // One whose drawing has gone cannot be opened.
+  if ((state_ & kObjFlagExpired) && (mask & kOpenStateBits)) return E_UNEXPECTED;
+  mask &= ~kObjFlagExpired;
   const std::uint32_t gained = mask & ~state_;
   if (gained & kObjFlagAlive) willChange();
   if (Session* session = gained & kObjFlagNewUncommitted ? Session::current() : nullptr) session->awaitCommit(*this);
@@ -125,6 +128,7 @@ HRESULT Object::setStateBits(std::uint32_t mask) {
 
 HRESULT Object::clearStateBits(std::uint32_t mask) {
   if ((mask & kObjFlagAlive) && withdrawn_) return E_UNEXPECTED;
+  mask &= ~kObjFlagExpired;
   const std::uint32_t lost = mask & state_;
   if (lost & kObjFlagAlive) willChange();
   if (Session* session = lost & kObjFlagNewUncommitted ? Session::current() : nullptr) session->stopAwaiting(*this);
@@ -168,7 +172,7 @@ HRESULT Object::getOwner(IUnknown** out) { return handOut(query<IUnknown>(owner(
 HRESULT Object::setOwnerObject(IKwDbObject* newOwner) {
   Object* named = as<Object>(newOwner);
   // One whose drawing has ended, or has been read over, would never hold it.
-  if (named && named->expired_) return E_INVALIDARG;
+  if (named && named->hasState(kObjFlagExpired)) return E_INVALIDARG;
   if (ownersLeadTo(*this, named ? named : holder_)) return E_INVALIDARG;
   Container* container = named ? named->asContainer() : nullptr;
   if (drawing_ && container && succeeded(container->add(*this))) return S_OK;

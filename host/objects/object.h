@@ -167,7 +167,6 @@ class Object : public Implements<Component<IKwDbObject>, IKwZynObject> {
   bool wrapperIsAttached_ : 1 = false;
   bool ownsWrapper_ : 1 = false;  // it made `wrapper_` itself, which therefore holds no reference
   bool hasBeenInDrawing_ : 1 = false;
-  bool expired_ : 1 = false;    // its drawing has ended, or has been read over
   bool withdrawn_ : 1 = false;  // an abort has taken it out of its drawing, which it can no longer enter
   ZynDbStub* stub_ = nullptr;
   ZynObject* wrapper_ = nullptr;

@@ -112,8 +112,9 @@ void Tree::enter(Object& root, Database& drawing, Arrival arrival) {
     object->drawing_ = &drawing;
     drawing.noteArrival(*object);
     object->hasBeenInDrawing_ = true;
-    object->expired_ = object->withdrawn_ = false;
-    if (object->carriesResidentBit()) object->setState(object->state_ | kObjFlagInDatabase);
+    object->withdrawn_ = false;
+    const std::uint32_t resident = object->carriesResidentBit() ? kObjFlagInDatabase : 0;
+    object->setState((object->state_ & ~kObjFlagExpired) | resident);
 
     forEachReference(*object, [&](Role role, Ref<Object>& target) {
       if (role != Role::kLink) {
@@ -149,8 +150,10 @@ void Tree::expire(const std::vector<Ref<Object>>& objects) {
     object->fields(cutter);
     object->markStale();
     object->drawing_ = nullptr;
-    object->expired_ = true;
-    object->clearStateBits(kObjFlagInDatabase | kObjFlagNewUncommitted);
+    // It is no longer open, and what its wrappers had still to commit has nowhere to go.
+    object->clearStateBits(kObjFlagInDatabase | kObjFlagNewUncommitted | kObjFlagEraseChanged | kObjFlagModified |
+                           kOpenStateBits);
+    object->setState(object->state_ | kObjFlagExpired);
     retireStub(std::exchange(object->stub_, nullptr));
   }
 }

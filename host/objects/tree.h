@@ -67,7 +67,7 @@ class Tree {
   static bool hasWrappers(const Object& object);
   static bool hasBeenInDrawing(const Object& object) { return object.hasBeenInDrawing_; }
   static bool hasId(const Object& object) { return object.stub_ != nullptr; }
-  static bool isExpired(const Object& object) { return object.expired_; }
+  static bool isExpired(const Object& object) { return object.hasState(kObjFlagExpired); }
   /// Erases an object that an abort has taken out of its drawing, for good: it takes no new items, and its alive bit
   /// stays clear.
   static void withdraw(Object& object) {
@@ -77,7 +77,7 @@ class Tree {
   static bool isWithdrawn(const Object& object) { return object.withdrawn_; }
   /// Whether a link to `target` from within `drawing` has to be replaced.
   static bool isForeign(const Object& target, const Database& drawing) {
-    return target.expired_ || (target.drawing_ && target.drawing_ != &drawing);
+    return target.hasState(kObjFlagExpired) || (target.drawing_ && target.drawing_ != &drawing);
   }
 
   static void setKind(Object& object, KindIndex kind) { object.kind_ = kind; }

@@ -48,8 +48,8 @@ class ZYN_API ZynDbBlockTableRecord : public ZynDbSymbolTableRecord {
   /// In the working drawing the entity enters the block when it is closed. In any other it enters at once, takes that
   /// drawing's current line weight and colour, and has to be opened before it is changed further. Either way it takes
   /// the current layer and linetype where it has none. `kNullArgument` for a null entity and `kNotAvailable` for an
-  /// unbound one. A block of a drawing that has ended or has been read over, or one that an abort has taken out of its
-  /// drawing, takes nothing: `kNotAvailable`, and the entity stays the caller's.
+  /// unbound one. A block or a sheet of a drawing that has ended or has been read over, or one that an abort has taken
+  /// out of its drawing, takes nothing: `kNotAvailable`, and the entity stays the caller's.
   Plenk::ErrorStatus appendZynDbEntity(ZynDbEntity* entity);
   /// Answers `kNotAvailable` for every failure.
   Plenk::ErrorStatus appendZynDbEntity(ZynDbObjectId& id, ZynDbEntity* entity);

@@ -30,7 +30,8 @@ class ZYN_API ZynDbContainerIterator {
 
   Plenk::ErrorStatus seekObject(const ZynDbObject* object);
   Plenk::ErrorStatus getCurrentId(ZynDbObjectId& id) const;
-  /// An erased item is handed out without being opened.
+  /// An erased item is handed out without being opened. One whose drawing has ended, or has been read over, since the
+  /// iterator came to it is not handed out: `kNotAvailable`, as its id answers.
   template <class Wrapper>
   Plenk::ErrorStatus openCurrent(Wrapper*& wrapper, ZynDb::OpenMode mode) const {
     ZynDbObject* current = openCurrent(mode);

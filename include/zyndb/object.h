@@ -21,6 +21,10 @@ inline constexpr HRESULT kNotifyDenied = static_cast<HRESULT>(0x84000E03);
 /// An object in a drawing has to be open for reading or writing before it is read, and for writing before it is
 /// changed; `close` then commits the change. An object that is in no drawing needs no opening. The open state is the
 /// object's, not the wrapper's or the opener's, and opening only ever adds to it.
+///
+/// A wrapper kept after its drawing has ended, or has been read over, still reads what its object held, but the object
+/// is no longer open and cannot be opened again: every operation that would change it answers `kNotAvailable` and
+/// changes nothing, and `assertWriteEnabled` throws.
 class ZYN_API ZynDbObject : public ZynGiDrawable {
  public:
   ZYN_DECLARE_ABSTRACT_CLASS(ZynDbObject)
@@ -62,7 +66,7 @@ class ZYN_API ZynDbObject : public ZynGiDrawable {
   /// Commits a new object, an erase or a change, and then ends the open state. When there is nothing to commit the
   /// object stays open. `kNotAvailable` on a thread without a host.
   Plenk::ErrorStatus close();
-  /// `kAlreadyOpenForWrite` when it is.
+  /// `kAlreadyOpenForWrite` when it is, and `kNotAvailable` when it cannot be opened.
   Plenk::ErrorStatus upgradeOpen();
   /// `kNotOpenForWrite` when it is not. Commits nothing, and does not open the object for reading.
   Plenk::ErrorStatus downgradeOpen();
@@ -86,4 +90,8 @@ class ZYN_API ZynDbObject : public ZynGiDrawable {
  protected:
   /// The copy that a clone would wrap, and the same notice to the dependents.
   Ref<IKwZynObject> snapshotCopy() const override;
+
+ private:
+  // The check behind `assertWriteEnabled`, which the library's own operations make.
+  friend Plenk::ErrorStatus checkWrite(ZynDbObject& object, int autoUndo, int recordModified);
 };

@@ -114,9 +114,30 @@ Access<I> reading(const ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk
   return unchecked<I>(wrapper, lacking);
 }
 
+/// The open-state check of every operation that changes an object, which throws where `assertWriteEnabled` throws. An
+/// object whose drawing has ended, or has been read over, is never open and takes no change: for it the check answers
+/// `kNotAvailable`, and records nothing. With both arguments set, an object that may be changed is marked as changed.
+Plenk::ErrorStatus checkWrite(ZynDbObject& object, int autoUndo = 1, int recordModified = 1);
+
+/// Whether the write check marks the object as changed, as for a setter, or not, as for erasing it or adding to it.
+enum class Change : bool { kMarked, kUnmarked };
+
+/// Refused, as `kNotAvailable`, for an object whose drawing has gone.
+template <class I>
+Access<I> writing(ZynDbObject& wrapper, Change change, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
+  const int marks = change == Change::kMarked;
+  const Plenk::ErrorStatus refused = checkWrite(wrapper, marks, marks);
+  return refused == Plenk::kOk ? unchecked<I>(wrapper, lacking) : Access<I>(nullptr, refused);
+}
+
 /// Records the change.
 template <class I>
 Access<I> writing(ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
-  wrapper.assertWriteEnabled();
-  return unchecked<I>(wrapper, lacking);
+  return writing<I>(wrapper, Change::kMarked, lacking);
+}
+
+/// What an operation that changes nothing answers once the write check lets it through.
+inline Plenk::ErrorStatus afterWriteCheck(ZynDbObject& wrapper, Plenk::ErrorStatus answer) {
+  const Plenk::ErrorStatus refused = checkWrite(wrapper);
+  return refused == Plenk::kOk ? answer : refused;
 }

@@ -22,8 +22,7 @@ Ref<IKwDbObject> findEntry(const Access<IKwDbContainer>& entries, const wchar_t*
 
 /// Checks for write access without marking the dictionary as changed.
 Access<IKwDbContainer> editing(ZynDbDictionary& dictionary) {
-  dictionary.assertWriteEnabled(1, 0);
-  return unchecked<IKwDbContainer>(dictionary);
+  return writing<IKwDbContainer>(dictionary, Change::kUnmarked);
 }
 
 }  // namespace

@@ -47,17 +47,22 @@ Wrapper* wrapperOf(const Object& object) {
   return static_cast<Wrapper*>(fetchValue(query<IKwZynObject>(object), &IKwZynObject::getWrapper));
 }
 
-inline bool hasStateBit(IKwDbObject& core, std::uint32_t bit) {
+/// Whether any bit of the mask is set, in one call.
+inline bool hasAnyStateBit(IKwDbObject& core, std::uint32_t mask) {
   VARIANT_BOOL isSet = VARIANT_FALSE;
-  core.testStateBits(bit, &isSet);
+  core.testStateBits(mask, &isSet);
   return isSet != VARIANT_FALSE;
 }
 
-/// A number that is no open mode records nothing.
-inline void recordOpenMode(IKwDbObject& core, ZynDb::OpenMode mode) {
-  if (mode == ZynDb::kOpenForRead) core.setStateBits(kObjFlagOpenRead);
-  if (mode == ZynDb::kOpenForWrite) core.setStateBits(kObjFlagOpenWrite);
-  if (mode == ZynDb::kOpenForNotify) core.setStateBits(kObjFlagOpenNotify);
+inline bool hasStateBit(IKwDbObject& core, std::uint32_t bit) { return hasAnyStateBit(core, bit); }
+
+/// A number that is no open mode records nothing. False when the host refuses, as for an object whose drawing has
+/// ended or has been read over.
+inline bool recordOpenMode(IKwDbObject& core, ZynDb::OpenMode mode) {
+  if (mode == ZynDb::kOpenForRead) return succeeded(core.setStateBits(kObjFlagOpenRead));
+  if (mode == ZynDb::kOpenForWrite) return succeeded(core.setStateBits(kObjFlagOpenWrite));
+  if (mode == ZynDb::kOpenForNotify) return succeeded(core.setStateBits(kObjFlagOpenNotify));
+  return true;
 }
 
 /// Marks an object that is in no database as one that its `close` is to commit. False for one that is in a database.

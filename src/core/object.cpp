@@ -33,8 +33,11 @@ constexpr Denial kNotOpenForNotify{kNotifyDenied, "Object notify denied in ZYN",
 
 Ref<IKwDbObject> coreOf(const ZynDbObject& object) { return implementationAs<IKwDbObject>(object); }
 
-bool isSubjectToChecks(IKwDbObject& core) {
-  return hasStateBit(core, kObjFlagInDatabase) || hasStateBit(core, kObjFlagHostHeld);
+bool isSubjectToChecks(IKwDbObject& core) { return hasAnyStateBit(core, kObjFlagInDatabase | kObjFlagHostHeld); }
+
+// One whose drawing has gone is never open, so only the path of an object that is not open for writing asks about it.
+bool isSubjectToWriteCheck(IKwDbObject& core) {
+  return hasAnyStateBit(core, kObjFlagInDatabase | kObjFlagHostHeld | kObjFlagExpired);
 }
 
 int isOpenWith(const ZynDbObject& object, std::uint32_t bit) {
@@ -96,16 +99,24 @@ void ZynDbObject::assertReadEnabled() const {
   if (!hasStateBit(*core, kObjFlagOpenRead) && !hasStateBit(*core, kObjFlagOpenWrite)) kNotOpenForRead.raise();
 }
 
-void ZynDbObject::assertWriteEnabled(int autoUndo, int recordModified) {
-  if (!implementation()) kNothingToWrite.raise();
-  const auto core = coreOf(*this);
-  if (!core || !isSubjectToChecks(*core)) return;
-  if (!hasStateBit(*core, kObjFlagOpenWrite)) kNotOpenForWrite.raise();
-  if (!autoUndo || !recordModified || hasStateBit(*core, kObjFlagModified)) return;
+Plenk::ErrorStatus checkWrite(ZynDbObject& object, int autoUndo, int recordModified) {
+  if (!object.implementation()) kNothingToWrite.raise();
+  const auto core = coreOf(object);
+  if (!core || !isSubjectToWriteCheck(*core)) return Plenk::kOk;
+  if (!hasStateBit(*core, kObjFlagOpenWrite)) {
+    if (hasStateBit(*core, kObjFlagExpired)) return Plenk::kNotAvailable;
+    kNotOpenForWrite.raise();
+  }
+  if (!autoUndo || !recordModified || hasStateBit(*core, kObjFlagModified)) return Plenk::kOk;
 
-  if (!snapshot() && hasStateBit(*core, kObjFlagInDatabase)) takeSnapshot();
+  if (!object.snapshot() && hasStateBit(*core, kObjFlagInDatabase)) object.takeSnapshot();
   core->setStateBits(kObjFlagModified);
   notifyDependents(*core);
+  return Plenk::kOk;
+}
+
+void ZynDbObject::assertWriteEnabled(int autoUndo, int recordModified) {
+  if (checkWrite(*this, autoUndo, recordModified) != Plenk::kOk) kNotOpenForWrite.raise();
 }
 
 void ZynDbObject::assertNotifyEnabled() const {
@@ -140,13 +151,14 @@ Plenk::ErrorStatus ZynDbObject::close() {
   } else {
     return Plenk::kOk;
   }
-  core->clearStateBits(kObjFlagOpenRead | kObjFlagOpenWrite | kObjFlagOpenNotify);
+  core->clearStateBits(kOpenStateBits);
   return Plenk::kOk;
 }
 
 Plenk::ErrorStatus ZynDbObject::upgradeOpen() {
   if (isWriteEnabled()) return Plenk::kAlreadyOpenForWrite;
-  return unchecked<IKwDbObject>(*this).call(&IKwDbObject::setStateBits, kObjFlagOpenWrite);
+  const auto core = unchecked<IKwDbObject>(*this);
+  return core && failed(core->setStateBits(kObjFlagOpenWrite)) ? Plenk::kNotAvailable : core.status();
 }
 
 Plenk::ErrorStatus ZynDbObject::downgradeOpen() {
@@ -155,8 +167,7 @@ Plenk::ErrorStatus ZynDbObject::downgradeOpen() {
 }
 
 Plenk::ErrorStatus ZynDbObject::erase(int erasing) {
-  assertWriteEnabled(0, 0);
-  const auto core = unchecked<IKwDbObject>(*this);
+  const auto core = writing<IKwDbObject>(*this, Change::kUnmarked);
   const auto aliveBit = erasing ? &IKwDbObject::clearStateBits : &IKwDbObject::setStateBits;
   // What an abort has taken out of its drawing stays erased.
   if (core && failed((core.get()->*aliveBit)(kObjFlagAlive))) return Plenk::kNotAvailable;
@@ -186,10 +197,7 @@ void ZynDbObject::getZynDbHandle(ZynDbHandle& handle) const {
   handle.setHigh(0);
 }
 
-Plenk::ErrorStatus ZynDbObject::xDataTransformBy(const ZynGeMatrix3d&) {
-  assertWriteEnabled();
-  return Plenk::kOk;
-}
+Plenk::ErrorStatus ZynDbObject::xDataTransformBy(const ZynGeMatrix3d&) { return writing<IKwDbObject>(*this).status(); }
 
 ZynObject* ZynDbObject::clone() const {
   ZynObject* copy = ZynObject::clone();

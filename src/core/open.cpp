@@ -12,12 +12,18 @@ Plenk::ErrorStatus open(ZynDbObject*& object, ZynDbObjectId id, ZynDb::OpenMode 
   IKwDbObject* core = coreOf(id);
   if (!core) return Plenk::kNotAvailable;
   if (!openErased && !hasStateBit(*core, kObjFlagAlive)) return Plenk::kObjectErased;
+  // An object whose drawing has gone cannot be opened. Without `openErased`, the host refuses its open mode below.
+  if (openErased && hasStateBit(*core, kObjFlagExpired)) return Plenk::kNotAvailable;
   const auto implementation = query<IKwZynObject>(core);
   if (!implementation) return Plenk::kNotAvailable;
 
-  object = static_cast<ZynDbObject*>(fetchValue(implementation, &IKwZynObject::getWrapper));
-  if (!fits(object)) return Plenk::kWrongObjectClass;
-  if (!openErased) recordOpenMode(*core, mode);
+  auto* found = static_cast<ZynDbObject*>(fetchValue(implementation, &IKwZynObject::getWrapper));
+  if (!fits(found)) {
+    object = found;
+    return Plenk::kWrongObjectClass;
+  }
+  if (!openErased && !recordOpenMode(*core, mode)) return Plenk::kNotAvailable;
+  object = found;
   return Plenk::kOk;
 }
 

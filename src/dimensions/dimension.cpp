@@ -33,7 +33,7 @@ Ref<MovableText> movableTextOf(const ZynDbDimension& dimension) {
 }
 
 Plenk::ErrorStatus usePositionMethod(ZynDbDimension& dimension, TextPositionMethod method) {
-  dimension.assertWriteEnabled();
+  if (const Plenk::ErrorStatus refused = checkWrite(dimension); refused != Plenk::kOk) return refused;
   return Access<MovableText>(movableTextOf(dimension), Plenk::kNotImplemented)
       .call(&MovableText::setTextPositionMethod, method);
 }
@@ -174,15 +174,9 @@ Plenk::ErrorStatus ZynDbDimension::notImplemented() const {
   return implementation() ? Plenk::kNotImplemented : Plenk::kNotAvailable;
 }
 
-Plenk::ErrorStatus ZynDbDimension::unsupported() {
-  assertWriteEnabled();
-  return notImplemented();
-}
+Plenk::ErrorStatus ZynDbDimension::unsupported() { return afterWriteCheck(*this, notImplemented()); }
 
-Plenk::ErrorStatus ZynDbDimension::setInspection(bool) {
-  assertWriteEnabled();
-  return Plenk::kNotSupported;
-}
+Plenk::ErrorStatus ZynDbDimension::setInspection(bool) { return afterWriteCheck(*this, Plenk::kNotSupported); }
 
 ZynDbMText::AttachmentPoint ZynDbDimension::textAttachment() const {
   return constant(implementation() ? ZynDbMText::kAttachmentOfDimension : ZynDbMText::kAttachmentUnbound);

@@ -94,6 +94,5 @@ int ZynDbAttributeDefinition::isInvisible() const {
 }
 
 Plenk::ErrorStatus ZynDbAttributeDefinition::setInvisible(int) {
-  assertWriteEnabled();
-  return Plenk::kNotImplemented;
+  return afterWriteCheck(*this, Plenk::kNotImplemented);
 }

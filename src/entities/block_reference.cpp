@@ -94,8 +94,7 @@ Plenk::ErrorStatus ZynDbBlockReference::appendAttribute(ZynDbObjectId& id, ZynDb
 }
 
 ZynDbObjectIterator* ZynDbBlockReference::attributeIterator() {
-  assertWriteEnabled();
-  return newAttributeIterator();
+  return checkWrite(*this) == Plenk::kOk ? newAttributeIterator() : nullptr;
 }
 
 ZynDbObjectIterator* ZynDbBlockReference::attributeIterator_RealTime() const {

@@ -33,6 +33,5 @@ Plenk::ErrorStatus ZynDbCircle::getStartParam(double& param) const {
 }
 
 Plenk::ErrorStatus ZynDbCircle::extend(int, const ZynGePoint3d&) {
-  assertWriteEnabled();
-  return Plenk::kNotApplicable;
+  return afterWriteCheck(*this, Plenk::kNotApplicable);
 }

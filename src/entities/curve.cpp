@@ -128,13 +128,9 @@ Plenk::ErrorStatus ZynDbCurve::getOffsetCurvesGivenPlaneNormal(const ZynGeVector
 Plenk::ErrorStatus ZynDbCurve::getSpline(ZynDbSpline*&) const { return notImplemented(*this); }
 
 Plenk::ErrorStatus ZynDbCurve::extend(int, const ZynGePoint3d&) {
-  assertWriteEnabled();
-  return Plenk::kNotImplemented;
+  return afterWriteCheck(*this, Plenk::kNotImplemented);
 }
 
-Plenk::ErrorStatus ZynDbCurve::extend(double) {
-  assertWriteEnabled();
-  return Plenk::kNotImplemented;
-}
+Plenk::ErrorStatus ZynDbCurve::extend(double) { return afterWriteCheck(*this, Plenk::kNotImplemented); }
 
 Plenk::ErrorStatus ZynDbCurve::getArea(double&) const { return notImplemented(*this); }

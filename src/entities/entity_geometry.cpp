@@ -19,10 +19,7 @@ Plenk::ErrorStatus readsNothing(const ZynDbEntity& entity) {
   return Plenk::kOk;
 }
 
-Plenk::ErrorStatus changesNothing(ZynDbEntity& entity) {
-  entity.assertWriteEnabled();
-  return Plenk::kOk;
-}
+Plenk::ErrorStatus changesNothing(ZynDbEntity& entity) { return afterWriteCheck(entity, Plenk::kOk); }
 
 /// A piece of another object stands for that object.
 Plenk::ErrorStatus addToSet(const ZynDbEntity& entity, IKwDbObjColl* (CZynContextData::*set)()) {

@@ -84,7 +84,7 @@ Plenk::ErrorStatus ZynDbEntity::setLayer(ZynDbObjectId layer, int, bool) {
 }
 
 Plenk::ErrorStatus ZynDbEntity::setLayer(const wchar_t* name, int, bool) {
-  assertWriteEnabled();
+  if (const Plenk::ErrorStatus refused = checkWrite(*this); refused != Plenk::kOk) return refused;
   ZynDbObjectId layer;
   const Plenk::ErrorStatus status = findInWorkingDrawing<ZynDbLayerTable>(name, layer);
   return status == Plenk::kOk ? setLayer(layer) : status;
@@ -101,7 +101,7 @@ Plenk::ErrorStatus ZynDbEntity::setLinetype(ZynDbObjectId linetype, int) {
 }
 
 Plenk::ErrorStatus ZynDbEntity::setLinetype(const wchar_t* name, int) {
-  assertWriteEnabled();
+  if (const Plenk::ErrorStatus refused = checkWrite(*this); refused != Plenk::kOk) return refused;
   ZynDbObjectId linetype;
   const Plenk::ErrorStatus status = findInWorkingDrawing<ZynDbLinetypeTable>(name, linetype);
   return status == Plenk::kOk ? setLinetype(linetype) : status;

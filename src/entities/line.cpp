@@ -51,7 +51,7 @@ Plenk::ErrorStatus ZynDbLine::getOffsetCurves(double distance, ZynArray<void*>& 
 }
 
 Plenk::ErrorStatus ZynDbLine::extend(int atStart, const ZynGePoint3d& point) {
-  assertWriteEnabled();
+  if (const Plenk::ErrorStatus refused = checkWrite(*this); refused != Plenk::kOk) return refused;
   ZynGePoint3d start;
   ZynGePoint3d end;
   getStartPoint(start);

@@ -145,8 +145,7 @@ Plenk::ErrorStatus ZynDbSpline::getNurbsData(int&, int&, int&, int&, ZynArray<Zy
 
 Plenk::ErrorStatus ZynDbSpline::setNurbsData(int, int, int, int, const ZynArray<ZynGePoint3d>&, const ZynArray<double>&,
                                              const ZynArray<double>&, double, double) {
-  assertWriteEnabled();
-  return Plenk::kNotImplemented;
+  return afterWriteCheck(*this, Plenk::kNotImplemented);
 }
 
 int ZynDbSpline::isClosed() const { return reading<IKwDbSpline>(*this).flag(&IKwDbSpline::getClosedFlag); }

@@ -77,8 +77,7 @@ ZynGePoint3d ZynDbText::alignmentPoint() const {
 }
 
 Plenk::ErrorStatus ZynDbText::setAlignmentPoint(const ZynGePoint3d&) {
-  assertWriteEnabled();
-  return Plenk::kNotImplemented;
+  return afterWriteCheck(*this, Plenk::kNotImplemented);
 }
 
 double ZynDbText::oblique() const {

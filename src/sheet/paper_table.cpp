@@ -78,8 +78,7 @@ ZynDbObjectId ZynDbPaperTable::CurrentPaperId() const {
 }
 
 Plenk::ErrorStatus ZynDbPaperTable::setCurrentPaper(ZynDbPaperTableRecord* record) {
-  assertWriteEnabled();
-  return record ? setCurrentPaperId(record->objectId()) : Plenk::kNullArgument;
+  return record ? setCurrentPaperId(record->objectId()) : afterWriteCheck(*this, Plenk::kNullArgument);
 }
 
 Plenk::ErrorStatus ZynDbPaperTable::setCurrentPaperId(ZynDbObjectId id) {

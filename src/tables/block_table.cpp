@@ -98,7 +98,7 @@ Plenk::ErrorStatus ZynDbBlockTableRecord::setOrigin(const ZynGePoint3d& origin) 
 }
 
 Plenk::ErrorStatus ZynDbBlockTableRecord::appendZynDbEntity(ZynDbEntity* entity) {
-  assertWriteEnabled(0, 0);
+  if (const Plenk::ErrorStatus refused = checkWrite(*this, 0, 0); refused != Plenk::kOk) return refused;
   if (!entity) return Plenk::kNullArgument;
   const auto entityCore = implementationAs<IKwDbObject>(entity);
   if (!entityCore) return Plenk::kNotAvailable;

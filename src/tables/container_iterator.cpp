@@ -42,9 +42,11 @@ Plenk::ErrorStatus ZynDbContainerIterator::getCurrentId(ZynDbObjectId& id) const
   return Plenk::kOk;
 }
 
-// Opens the item as opening it by its id would, on the core that its id would lead to.
+// Opens the item as opening it by its id would, on the core that its id would lead to. One whose drawing has gone since
+// the iterator came to it is refused.
 ZynDbObject* ZynDbContainerIterator::openCurrent(ZynDb::OpenMode mode) const {
   auto* wrapper = static_cast<ZynDbObject*>(fetchValue(current_, &IKwZynObject::getWrapper));
-  if (wrapper && hasStateBit(*currentCore_, kObjFlagAlive)) recordOpenMode(*currentCore_, mode);
-  return wrapper;
+  if (!wrapper) return nullptr;
+  if (hasStateBit(*currentCore_, kObjFlagAlive)) return recordOpenMode(*currentCore_, mode) ? wrapper : nullptr;
+  return hasStateBit(*currentCore_, kObjFlagExpired) ? nullptr : wrapper;
 }

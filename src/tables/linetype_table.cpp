@@ -41,7 +41,7 @@ ZynDbLinetypeTable::ZynDbLinetypeTable(IKwZynObject* implementation) {
 }
 
 Plenk::ErrorStatus ZynDbLinetypeTable::add(ZynDbObjectId& id, ZynDbLinetypeTableRecord* record) {
-  assertWriteEnabled();
+  if (const Plenk::ErrorStatus refused = checkWrite(*this); refused != Plenk::kOk) return refused;
   return ZynDbTableOf::add(id, record);
 }
 
@@ -95,4 +95,4 @@ double ZynDbLinetypeTableRecord::patternLength() const {
   return std::accumulate(dashes.lengths.begin(), dashes.lengths.begin() + dashes.count, 0.0);
 }
 
-void ZynDbLinetypeTableRecord::setPatternLength(double) { assertWriteEnabled(); }
+void ZynDbLinetypeTableRecord::setPatternLength(double) { checkWrite(*this); }

@@ -13,8 +13,7 @@ Plenk::ErrorStatus ZynDbSymbolTableRecord::getName(wchar_t*&) const {
 }
 
 Plenk::ErrorStatus ZynDbSymbolTableRecord::setName(const wchar_t*) {
-  assertWriteEnabled();
-  return Plenk::kNotImplemented;
+  return afterWriteCheck(*this, Plenk::kNotImplemented);
 }
 
 ZynObject* ZynDbSymbolTable::clone() const {
@@ -53,7 +52,7 @@ bool ZynDbSymbolTable::has(ZynDbObjectId id) const {
 }
 
 Plenk::ErrorStatus ZynDbSymbolTable::addOnClose(ZynDbSymbolTableRecord* record) {
-  assertWriteEnabled(0, 0);
+  if (const Plenk::ErrorStatus refused = checkWrite(*this, 0, 0); refused != Plenk::kOk) return refused;
   if (!record) return Plenk::kNullArgument;
   const auto table = query<IKwDbObject>(implementationAs<IKwDbContainer>(*this));
   const auto core = implementationAs<IKwDbObject>(record);

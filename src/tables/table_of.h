@@ -16,8 +16,8 @@ template <class Record, class Found>
 Plenk::ErrorStatus openFound(const Ref<Found>& found, Record*& record, ZynDb::OpenMode mode) {
   const auto core = query<IKwDbObject>(found);
   if (!query<IKwZynObject>(core)) return Plenk::kNotAvailable;
+  if (!recordOpenMode(*core, mode)) return Plenk::kNotAvailable;
   record = wrapperOf<Record>(core);
-  recordOpenMode(*core, mode);
   return Plenk::kOk;
 }
 
