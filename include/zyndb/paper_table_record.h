@@ -112,8 +112,10 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   /// that every other cell reads as it did; a change of letter case alone is not written, and an empty cell gets a new
   /// text at its centre. Where the cell's text is one of a block that shows in other places too, the block reference
   /// that shows it there is first taken apart into the sheet, and so is each within it that shows the text, so that
-  /// the cell has a text of its own in its place. A value too long for its cell moves its text so that the text's
-  /// centre stays where it was: a cell's text is the one whose centre lies in it.
+  /// the cell has a text of its own in its place. The pieces come after all else in the sheet: where the cell also
+  /// holds a text that came after that reference, the cell shows that one once the template is loaded again. A value
+  /// too long for its cell moves its text so that the text's centre stays where it was: a cell's text is the one whose
+  /// centre lies in it.
   Plenk::ErrorStatus setFrameInfo(const ZynAttCollInfoObject* info);
   Plenk::ErrorStatus setTitleInfo(const ZynAttCollInfoObject* info);
 

@@ -383,7 +383,9 @@ TEST_F(SheetValuesTest, OnRandomSheetsAWriteChangesOnlyTheCellsOwnTextsAsTheRule
       for (std::size_t i = 0; i < ids.size(); ++i) {
         const std::wstring contents = take(open<ZynDbText>(ids[i]).textString());
         EXPECT_EQ(contents, texts[i].contents) << "round " << round << ", write " << write << ", text " << i;
-        if (isOwn) EXPECT_EQ(contents, byRule[i].contents) << "round " << round << ", text " << i;
+        if (isOwn) {
+          EXPECT_EQ(contents, byRule[i].contents) << "round " << round << ", text " << i;
+        }
       }
     }
     Values expected;
