@@ -93,8 +93,8 @@ HRESULT Dimension::formattedValueText(BSTR* out) {
 }
 
 std::wstring Dimension::shownText(const DimVariables& style) const {
-  if (userText_.empty()) return prefix_ + (showsLeaderText() ? leaderText_ : format(measure(), style));
-  return withPrefix(prefix_, userText_);
+  if (!userText_.empty()) return withPrefix(prefix_, userText_);
+  return showsLeaderText() ? withPrefix(prefix_, leaderText_) : prefix_ + format(measure(), style);
 }
 
 Label Dimension::shownLabel(const DimVariables& style) const {

@@ -63,10 +63,10 @@ class ZYN_API ZynDbDimension : public ZynDbEntity {
   Plenk::ErrorStatus setDimensionText(const wchar_t* text);
 
   /// These three need no open state. A getter answers the empty text where there is none, and a setter
-  /// `kInvalidInput` for a null text. The prefix is shown before a user's text too, unless that text begins with what
-  /// it shows, past any formatting codes such as "\W0.8;". A sign of the prefix (⌀, ± or °) that the text shows
-  /// anywhere, as a code such as "%c" or as the character, is not shown a second time: only the rest of the prefix
-  /// goes before the text, so "2x%c" and "%c20" show "2x⌀20". The note stands below the dimension line.
+  /// `kInvalidInput` for a null text. The prefix is shown before a user's or a leader's text too, unless that text
+  /// begins with what it shows, past any formatting codes such as "\W0.8;". A sign of the prefix (⌀, ± or °) that the
+  /// text shows anywhere, as a code such as "%c" or as the character, is not shown a second time: only the rest of the
+  /// prefix goes before the text, so "2x%c" and "%c20" show "2x⌀20". The note stands below the dimension line.
   wchar_t* dimensionPrefix() const;
   Plenk::ErrorStatus setDimensionPrefix(const wchar_t* text);
   wchar_t* dimensionPostfix() const;

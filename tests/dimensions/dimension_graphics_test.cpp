@@ -3,6 +3,7 @@
 
 #include <zyndb/angular_dimension.h>
 #include <zyndb/arc.h>
+#include <zyndb/callouts.h>
 #include <zyndb/linear_dimension.h>
 #include <zyndb/radial_dimension.h>
 
@@ -142,14 +143,21 @@ TEST_F(DimensionTest, APrefixStandsBeforeAUsersTextThatDoesNotBeginWithItOrHoldI
                      {L"⌀", L"%c5", L"⌀5"},
                      {L"%c", L"\\W0.8;⌀5", L"⌀5"},
                      {L"%p", L"\\W0.8;0.1", L"±0.1"}};
+  // A formatting code starts a text of its own.
+  const auto shownBy = [](const ZynDbEntity& dimension) {
+    std::wstring shown;
+    for (const std::wstring& text : textsShownBy(dimension)) shown += text;
+    return shown;
+  };
   for (const auto& each : cases) {
     ZynDbRadialDimension radius({}, {10, 0, 0}, 0);
     radius.setDimensionPrefix(each.prefix);
     radius.setDimensionText(each.text);
-    // A formatting code starts a text of its own.
-    std::wstring shown;
-    for (const std::wstring& text : textsShownBy(radius)) shown += text;
-    EXPECT_EQ(shown, each.shown) << each.prefix << ' ' << each.text;
+    EXPECT_EQ(shownBy(radius), each.shown) << each.prefix << ' ' << each.text;
+    // The text of a leader is a user's text too.
+    ZynDbDimLeader leader({}, {}, {30, 30, 0}, each.text);
+    leader.setDimensionPrefix(each.prefix);
+    EXPECT_EQ(shownBy(leader), each.shown) << each.prefix << ' ' << each.text << ", leader";
   }
 }
 
