@@ -124,7 +124,7 @@ void Journal::undoMove(const Entry& entry, Object& object) {
   Database* left = object.drawing();
   Container* previous = entry.previous && !Tree::isExpired(*entry.previous) ? entry.previous.get() : nullptr;
   Container::takeBack(object, previous, entry.place);
-  if (previous || object.hasState(kObjFlagNewUncommitted)) return;
+  if ((previous && !Tree::isWithdrawn(*previous)) || object.hasState(kObjFlagNewUncommitted)) return;
   // A drawing sees to the wrappers of what leaves it. Those of any other object still need a keeper.
   if (!left) {
     Session::current()->cancelCommit(object);

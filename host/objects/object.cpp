@@ -115,7 +115,7 @@ void Object::setState(std::uint32_t state) {
 }
 
 HRESULT Object::setStateBits(std::uint32_t mask) {
-  if ((mask & kObjFlagAlive) && withdrawn_) return E_UNEXPECTED;
+  if ((mask & kObjFlagAlive) && staysErased(state_ | mask)) return E_UNEXPECTED;
   // One whose drawing has gone cannot be opened.
   if ((state_ & kObjFlagExpired) && (mask & kOpenStateBits)) return E_UNEXPECTED;
   mask &= ~kObjFlagExpired;
@@ -127,7 +127,7 @@ HRESULT Object::setStateBits(std::uint32_t mask) {
 }
 
 HRESULT Object::clearStateBits(std::uint32_t mask) {
-  if ((mask & kObjFlagAlive) && withdrawn_) return E_UNEXPECTED;
+  if ((mask & kObjFlagAlive) && staysErased(state_)) return E_UNEXPECTED;
   mask &= ~kObjFlagExpired;
   const std::uint32_t lost = mask & state_;
   if (lost & kObjFlagAlive) willChange();

@@ -157,6 +157,8 @@ class Object : public Implements<Component<IKwDbObject>, IKwZynObject> {
   Extras& extras();
   HRESULT noticeChange();
   void setState(std::uint32_t state);
+  /// Only adding it again brings back what an abort has withdrawn.
+  bool staysErased(std::uint32_t state) const { return withdrawn_ && (state & kObjFlagNewUncommitted) == 0; }
   Ref<Object> withinOwnDrawing(Object* target);
 
   // A drawing holds millions of these: the small members share words, and what few objects need is in `Extras`.

@@ -112,6 +112,8 @@ void Tree::enter(Object& root, Database& drawing, Arrival arrival) {
     object->drawing_ = &drawing;
     drawing.noteArrival(*object);
     object->hasBeenInDrawing_ = true;
+    // What an abort withdrew comes back when it is added again.
+    if (object->withdrawn_ && arrival == Arrival::kNew) restoreAlive(*object, true);
     object->withdrawn_ = false;
     const std::uint32_t resident = object->carriesResidentBit() ? kObjFlagInDatabase : 0;
     object->setState((object->state_ & ~kObjFlagExpired) | resident);

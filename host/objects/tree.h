@@ -69,7 +69,7 @@ class Tree {
   static bool hasId(const Object& object) { return object.stub_ != nullptr; }
   static bool isExpired(const Object& object) { return object.hasState(kObjFlagExpired); }
   /// Erases an object that an abort has taken out of its drawing, for good: it takes no new items, and its alive bit
-  /// stays clear.
+  /// stays clear until it is added again.
   static void withdraw(Object& object) {
     object.withdrawn_ = true;
     restoreAlive(object, false);

@@ -72,7 +72,7 @@ class ZYN_API ZynDbObject : public ZynGiDrawable {
   Plenk::ErrorStatus downgradeOpen();
 
   /// Zero brings an erased object back. The object stays in its drawing, where lookups and walks pass over it. What an
-  /// abort has taken out of its drawing stays erased: both answer `kNotAvailable` for it.
+  /// abort has taken out of its drawing stays erased until it is added again: both answer `kNotAvailable` for it.
   Plenk::ErrorStatus erase(int erasing = 1);
   /// 1 for an unbound wrapper.
   int isErased() const;

@@ -24,11 +24,11 @@ class ZYN_API ZynTransaction : public ZynObject {
 /// A thread has one stack of transactions, which all managers share and which covers all of its drawings. Aborting puts
 /// back every object that has been changed, erased or moved since the matching start, however it was opened, and also
 /// undoes the inner transactions that were ended meanwhile. An object that was added, or closed for the first time,
-/// leaves the drawing with all that it holds, and reads as erased for good: it can be neither erased nor brought back,
-/// and a block takes no entity. Its wrapper stays safe to use. What the host made, such as the blocks of an `insert`
-/// and their entities, reads as erased for as long as its drawing lasts. Open states and files are left as they are,
-/// and a drawing that has been read over since the start is left as it was read (`ZynDbDatabase::readJvrFile`), with
-/// only the changes since the read undone.
+/// leaves the drawing with all that it holds, and reads as erased: it can be neither erased nor brought back, and a
+/// block takes no entity, until it is added again. Its wrapper stays safe to use. What the host made, such as the
+/// blocks of an `insert` and their entities, reads as erased for as long as its drawing lasts. Open states and files
+/// are left as they are, and a drawing that has been read over since the start is left as it was read
+/// (`ZynDbDatabase::readJvrFile`), with only the changes since the read undone.
 class ZYN_API ZynDbTransactionManager : public ZynObject {
  public:
   virtual ZynTransaction* startTransaction() = 0;

@@ -145,6 +145,29 @@ TEST_F(TransactionTest, WhatTheHostMadeWithinItReadsAsErasedOnceAbortedAndTakesN
   }
 }
 
+TEST_F(TransactionTest, WhatAnAbortWithdrewCanBeAddedAgainAndWithdrawnAgain) {
+  ZynDbDatabase source(true, true);
+  append(lineAt(4), addBlock(L"Part", source));
+  manager.startTransaction();
+  ZynDbObjectId copied;
+  ASSERT_EQ(drawing().insert(copied, L"Part", L"Copied", &source), kOk);
+  const ZynDbObjectId line = entitiesOf(copied).at(0);
+  manager.abortTransaction();
+
+  // The working drawing takes it on close, another drawing at once.
+  for (const ZynDbObjectId space : {drawing().currentSpaceId(), source.currentSpaceId()}) {
+    manager.startTransaction();
+    ZynDbObject* opened = nullptr;
+    ASSERT_EQ(zyndbOpenObject(opened, line, kOpenForWrite, /*openErased=*/true), kOk);
+    append(ZynDbEntity::cast(opened), space);
+    EXPECT_EQ(entitiesOf(space).back(), line);
+    EXPECT_FALSE(line.isErased());
+    manager.abortTransaction();
+    EXPECT_TRUE(line.isErased());
+    EXPECT_EQ(opened->erase(0), Plenk::kNotAvailable);
+  }
+}
+
 TEST_F(TransactionTest, APlainManagerEndsOnlyTheTransactionThatItStarted) {
   ZynDbZynTransactionManager plain;
   ZynTransaction* own = plain.startTransaction();  // left to the application
