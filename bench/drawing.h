@@ -31,10 +31,12 @@ struct BenchDrawing {
     space = ZynDbBlockTableRecord::cast(object);
   }
 
-  void appendLines(int count) const {
+  /// Each line added by the form that hands out its id, if `withIds`.
+  void appendLines(int count, bool withIds = false) const {
     for (int i = 0; i < count; ++i) {
       auto* line = new ZynDbLine({1.0 * i, 0, 0}, {1.0 * i, 10, 0});
-      check(space->appendZynDbEntity(line));
+      ZynDbObjectId id;
+      check(withIds ? space->appendZynDbEntity(id, line) : space->appendZynDbEntity(line));
       check(line->close());
     }
   }

@@ -87,6 +87,23 @@ void memory(benchmark::State& state) {
   }
 }
 
+/// Drawings one after another, as a program that converts them does: what the ids of one took serves the next.
+void memoryOverDrawings(benchmark::State& state) {
+  constexpr int kLinesADrawing = 100'000;
+  constexpr int kEarly = 10;
+  constexpr int kLate = 50;
+  for ([[maybe_unused]] auto round : state) {
+    state.counters["MB more after 50 drawings with ids than after 10 (limit 4)"] = onColdHeap([] {
+      double early = 0;
+      for (int count = 1; count <= kLate; ++count) {
+        BenchDrawing{}.appendLines(kLinesADrawing, /*withIds=*/true);
+        if (count == kEarly) early = residentBytes();
+      }
+      return (residentBytes() - early) / 1e6;
+    });
+  }
+}
+
 Work on(int count, double (*work)(int)) {
   return [=] { return work(count); };
 }
@@ -110,6 +127,7 @@ const bool registered[] = {
     compare("lines/read", on(kLineCount, read), 5, {"the floor's read", readFloor}),
     compare("lines/end", on(kLineCount, end), 0),
     benchmark::RegisterBenchmark("lines/memory", memory)->Iterations(1) != nullptr,
+    benchmark::RegisterBenchmark("lines/memory over drawings", memoryOverDrawings)->Iterations(1) != nullptr,
 
     compareGrowth("append", append),
     compareGrowth("walk", walk),
