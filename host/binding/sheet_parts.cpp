@@ -20,7 +20,7 @@ void mark(BlockReference& reference, const GUID& application, const wchar_t* nam
 
 /// Answers the reference, or null when the id names none that is on a sheet.
 BlockReference* giveType(const ZynDbStub* id, TypeId type) {
-  auto* reference = as<BlockReference>(id ? id->core : nullptr);
+  auto* reference = as<BlockReference>(zyn::readStub(id).core);
   if (!reference || !reference->isAlive() || !reference->drawing()) return nullptr;
   const Sheet* sheet = Sheet::showing(*reference, *reference->drawing());
   if (!sheet || !sheet->paperInfo()) return nullptr;

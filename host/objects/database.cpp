@@ -6,6 +6,7 @@
 #include <platform/interfaces/entity.h>
 
 #include "host/entities/block_reference.h"
+#include "host/objects/ids.h"
 #include "host/objects/session.h"
 #include "host/objects/tree.h"
 #include "host/objects/values.h"
@@ -71,6 +72,7 @@ void Database::stopKeeping(Object& object) {
 }
 
 void Database::end() {
+  ending_ = true;
   if (session_) std::exchange(session_, nullptr)->removeDrawing(*this);
 
   std::vector<Ref<Object>> departed;
@@ -81,6 +83,7 @@ void Database::end() {
   Tree::expire(departed);
   for (const Ref<Object>& object : expireObjects()) Tree::deleteWrappers(*object);
   for (const Ref<Object>& object : departed) Tree::deleteWrappers(*object);
+  for (ZynDbStub* stub : std::exchange(endedStubs_, {})) spareStub(stub);
 }
 
 HRESULT Database::wrapperRemoved(ZynObject* wrapper) {

@@ -70,6 +70,12 @@ class Database final : public Implements<Object, IKwDatabase, IKwHostDatabase, I
   void keepUntilEnd(Object& object);
   /// Sees to the links of such an object.
   void keepToCut(Object& object) { keptUntilEnd_.emplace(&object, &object); }
+  /// Keeps the stub of an object that the drawing has lost, such as to a file read over it, from serving another until
+  /// the drawing ends, so that the object's ids still have its handle, by which to find the object in its place.
+  void keepEndedStub(ZynDbStub* stub) {
+    if (stub) endedStubs_.push_back(stub);
+  }
+  bool isEnding() const { return ending_; }
   /// The last wrapper of such an object has gone, so only its links can be a reason to keep it.
   void stopKeeping(Object& object);
   /// Frees the objects and their wrappers. What is left is an empty drawing.
@@ -169,6 +175,8 @@ class Database final : public Implements<Object, IKwDatabase, IKwHostDatabase, I
   /// Built at the first lookup, which most drawings never see.
   std::optional<std::unordered_map<std::int32_t, Object*>> byHandle_;
   std::vector<ZynDbStub*> stubList_;
+  std::vector<ZynDbStub*> endedStubs_;
+  bool ending_ = false;
   Session* session_;
 };
 

@@ -111,7 +111,7 @@ HRESULT Object::markAsSnapshotOf(IKwZynObject* original) {
 
 void Object::setState(std::uint32_t state) {
   state_ = state;
-  if (stub_) stub_->state = state;
+  if (stub_) showState(*stub_, state);
 }
 
 HRESULT Object::setStateBits(std::uint32_t mask) {
@@ -151,7 +151,7 @@ HRESULT Object::getHandleValue(std::int32_t* out) {
 
 HRESULT Object::getObjectIdValue(ZynDbStub** out) {
   if (!stub_) stub_ = newStub({handle(), state_, this});
-  return answer(stub_, out);
+  return answer(zyn::idOfStub(stub_), out);
 }
 
 HRESULT Object::canBeTransformed(VARIANT_BOOL* out) { return answer(false, out); }
@@ -179,7 +179,7 @@ HRESULT Object::setOwnerObject(IKwDbObject* newOwner) {
   return change(namedOwner_, named == holder_ ? nullptr : named);
 }
 
-HRESULT Object::setOwnerById(ZynDbStub* owner) { return setOwnerObject(owner ? owner->core : nullptr); }
+HRESULT Object::setOwnerById(ZynDbStub* owner) { return setOwnerObject(zyn::readStub(owner).core); }
 
 HRESULT Object::references(std::uint32_t, IKwDbObject* other, VARIANT_BOOL* out) {
   const Object* wanted = as<Object>(other);

@@ -26,6 +26,7 @@ Session::Session() : previous_(std::exchange(threadSession, this)), fileSystem_(
 Session::~Session() {
   end();
   threadSession = previous_;
+  if (!previous_) giveBackSpareStubs();
 }
 
 void Session::end() {

@@ -151,12 +151,18 @@ void Tree::expire(const std::vector<Ref<Object>>& objects) {
   for (const Ref<Object>& object : objects) {
     object->fields(cutter);
     object->markStale();
-    object->drawing_ = nullptr;
+    Database* const drawing = std::exchange(object->drawing_, nullptr);
     // It is no longer open, and what its wrappers had still to commit has nowhere to go.
     object->clearStateBits(kObjFlagInDatabase | kObjFlagNewUncommitted | kObjFlagEraseChanged | kObjFlagModified |
                            kOpenStateBits);
     object->setState(object->state_ | kObjFlagExpired);
-    retireStub(std::exchange(object->stub_, nullptr));
+    ZynDbStub* const stub = std::exchange(object->stub_, nullptr);
+    endStub(stub);
+    if (drawing && !drawing->isEnding()) {
+      drawing->keepEndedStub(stub);
+    } else {
+      spareStub(stub);
+    }
   }
 }
 

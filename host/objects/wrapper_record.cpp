@@ -65,7 +65,7 @@ HRESULT IdStreamer::read(int, IStream* stream, IKwDatabase* database) {
   }
   ZynDbStub* stub = nullptr;
   if (const auto drawing = query<IKwHostDatabase>(database)) drawing->objectByHandle(number, &stub);
-  return setObject(stub ? stub->core : nullptr);
+  return setObject(zyn::readStub(stub).core);
 }
 
 }  // namespace zynhost

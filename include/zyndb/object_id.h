@@ -16,6 +16,10 @@ class ZynDbDatabase;
 ///
 /// Ids compare by their objects' handles, as signed numbers, so ids from two drawings can be equal. The null id equals
 /// only itself and comes before every other.
+///
+/// Once its object has gone, an id is erased, and opening it answers `kNotAvailable`; it keeps the object's handle, by
+/// which to find what a file read over the drawing has in its place. When the drawing has ended, the id's stub may
+/// serve a new object; the id never names that one, and from then on has the null handle.
 class ZYN_API ZynDbObjectId {
   // Taking each kind of pointer as it is keeps the built-in comparisons, which the conversion opens, from competing.
   template <class T>
@@ -27,6 +31,7 @@ class ZYN_API ZynDbObjectId {
   constexpr ZynDbObjectId() = default;
   constexpr ZynDbObjectId(const ZynDbStub* stub) : stub_(const_cast<ZynDbStub*>(stub)) {}
 
+  /// Names the stub; read it through `stub`.
   constexpr operator ZynDbStub*() const { return stub_; }
   /// The stub's address as a number, which means nothing outside this process.
   long asOldId() const { return reinterpret_cast<long>(stub_); }
@@ -35,17 +40,19 @@ class ZYN_API ZynDbObjectId {
   constexpr bool isNull() const { return stub_ == nullptr; }
   constexpr void setNull() { stub_ = nullptr; }
   /// The null id is neither valid nor erased.
-  bool isValid() const { return stub_ && (stub_->state & kObjFlagAlive); }
+  bool isValid() const { return (stub().state & kObjFlagAlive) != 0; }
   bool isErased() const { return stub_ && !isValid(); }
   /// The same as `isErased`: the object's owners are not asked.
   bool isEffectivelyErased() const { return isErased(); }
 
   /// The null handle for the null id.
-  ZynDbHandle handle() const { return stub_ ? static_cast<std::uint32_t>(stub_->handle) : 0; }
+  ZynDbHandle handle() const { return static_cast<std::uint32_t>(stub().handle); }
   /// Null for the null id, and for an object that is gone or in no drawing.
   ZynDbDatabase* database() const;
   /// Null for the null id, and for an object that is gone.
   ZynClass* objectClass() const;
+  /// The stub as this id reads it: for the null id and once the object has gone, a stub of nothing.
+  const ZynDbStub& stub() const { return zyn::readStub(stub_); }
 
   bool operator==(const ZynDbObjectId& other) const { return rank() == other.rank(); }
   std::weak_ordering operator<=>(const ZynDbObjectId& other) const { return rank() <=> other.rank(); }
@@ -60,7 +67,7 @@ class ZYN_API ZynDbObjectId {
   }
 
  private:
-  std::int64_t rank() const { return stub_ ? stub_->handle : INT64_MIN; }
+  std::int64_t rank() const { return stub_ ? stub().handle : INT64_MIN; }
 
   ZynDbStub* stub_ = nullptr;
 };

@@ -95,11 +95,12 @@ bool isCurrentItem(IKwDbObject* object) {
 }
 
 bool isReferredTo(IKwDbObject* object, std::span<ZynDbStub* const> stubs) {
-  return std::any_of(stubs.begin(), stubs.end(), [&](const ZynDbStub* stub) {
-    if (!(stub->state & kObjFlagAlive) || !stub->core) return false;
+  return std::any_of(stubs.begin(), stubs.end(), [&](const ZynDbStub* id) {
+    const ZynDbStub& stub = zyn::readStub(id);
+    if (!(stub.state & kObjFlagAlive) || !stub.core) return false;
     VARIANT_BOOL refers = VARIANT_FALSE;
-    stub->core->references(kReferenceKindLink, object, &refers);
-    return refers != VARIANT_FALSE && !sameObject(stub->core, object);
+    stub.core->references(kReferenceKindLink, object, &refers);
+    return refers != VARIANT_FALSE && !sameObject(stub.core, object);
   });
 }
 

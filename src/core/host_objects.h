@@ -26,10 +26,7 @@ bool answersAny(const Object& object) {
   return (false || ... || query<Interfaces>(object));
 }
 
-inline IKwDbObject* coreOf(ZynDbObjectId id) {
-  const ZynDbStub* stub = id;
-  return stub ? stub->core : nullptr;
-}
+inline IKwDbObject* coreOf(ZynDbObjectId id) { return id.stub().core; }
 
 template <class I>
 Ref<I> objectAs(ZynDbObjectId id) {

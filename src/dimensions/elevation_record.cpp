@@ -147,14 +147,14 @@ Plenk::ErrorStatus ZynDbDimElevation::ReadPoint(IStream* stream, ZynGePoint3d& p
 
 Plenk::ErrorStatus ZynDbDimElevation::updateRelation(ZynDbDatabase* database, unsigned long handleMap) {
   if (!database || handleMap == 0) return Plenk::kInvalidInput;
-  const ZynDbStub* style = data_.TxtStyle;
-  if (!style) return Plenk::kReferenceMissing;
+  const ZynDbObjectId style = data_.TxtStyle;
+  if (style.isNull()) return Plenk::kReferenceMissing;
   const auto target = unchecked<IKwHostDatabase>(*database);
   if (!target) return target.failure();
 
   // NOLINTNEXTLINE(performance-no-int-to-ptr): the form in which the host passes the map
   const auto& handles = *reinterpret_cast<const std::map<std::int32_t, std::int32_t>*>(handleMap);
-  if (const auto mapped = handles.find(style->handle); mapped != handles.end()) {
+  if (const auto mapped = handles.find(style.stub().handle); mapped != handles.end()) {
     ZynDbStub* counterpart = nullptr;
     target->objectByHandle(mapped->second, &counterpart);
     SetTxtStyle(counterpart);

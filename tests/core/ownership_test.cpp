@@ -1,9 +1,15 @@
 // Much of what these tests hold is held by the address and leak sanitizers.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
+#include <thread>
 #include <utility>
+#include <vector>
 
+#include <platform/component/ref.h>
+#include <platform/interfaces/database.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
@@ -30,6 +36,36 @@ Plenk::ErrorStatus openStatus(ZynDbObjectId id) {
   ZynDbObject* object = nullptr;
   return zyndbOpenObject(object, id, kOpenForRead);
 }
+
+/// Lines added to the drawing by the form that hands out their ids.
+std::vector<ZynDbObjectId> appendLines(
+    int count, const ZynDbDatabase& drawing = *zyndbHostApplicationServices()->workingDatabase()) {
+  auto& space = open<ZynDbBlockTableRecord>(drawing.currentSpaceId(), kOpenForWrite);
+  std::vector<ZynDbObjectId> ids(count);
+  for (ZynDbObjectId& id : ids) {
+    auto* line = new ZynDbLine({0, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(space.appendZynDbEntity(id, line), kOk);
+    line->close();
+  }
+  space.close();
+  return ids;
+}
+
+/// The ids of all objects of the working drawing.
+std::vector<ZynDbObjectId> idsOfAll() {
+  const auto& drawing = *zyndbHostApplicationServices()->workingDatabase();
+  const auto stubs = fetchValue(query<IKwDatabase>(drawing.implementation()), &IKwDatabase::getStubList);
+  return {stubs.begin(), stubs.end()};
+}
+
+std::set<const ZynDbStub*> stubsOf(const std::vector<ZynDbObjectId>& ids) {
+  std::set<const ZynDbStub*> stubs;
+  for (const ZynDbObjectId id : ids) stubs.insert(zyn::stubAddress(id));
+  return stubs;
+}
+
+/// More than the stubs that an ended drawing of a few lines gives up, so that the next drawing takes them all again.
+constexpr int kLinesToTakeOver = 1500;
 
 TEST_F(OwnershipTest, AnObjectInADrawingOutlivesItsWrappers) {
   ZynDbObjectId id;
@@ -187,6 +223,46 @@ TEST(Ownership, TheApplicationFreesWhatWasAddedButNeverClosed) {
   }
   EXPECT_TRUE(deleted);
   EXPECT_EQ(openStatus(id), Plenk::kNotAvailable);
+}
+
+TEST(Ownership, TheIdsOfAnEndedDrawingNameNoneOfTheObjectsThatTakeOverTheirStubs) {
+  std::optional<zynhost::Application> host(std::in_place);
+  const std::vector<ZynDbObjectId> ended = appendLines(3);
+  host.emplace();
+  appendLines(kLinesToTakeOver);
+
+  const std::vector<ZynDbObjectId> next = idsOfAll();
+  const std::set<const ZynDbStub*> taken = stubsOf(next);
+  for (const ZynDbObjectId id : ended) {
+    ASSERT_TRUE(taken.contains(zyn::stubAddress(id)));
+    EXPECT_TRUE(id.isErased() && !id.isValid() && id.handle().isNull());
+    EXPECT_EQ(id.database(), nullptr);
+    EXPECT_EQ(id.objectClass(), nullptr);
+    EXPECT_EQ(openStatus(id), Plenk::kNotAvailable);
+    EXPECT_EQ(std::count(next.begin(), next.end(), id), 0);
+  }
+}
+
+TEST(Ownership, DrawingsOneAfterAnotherTakeTheStubsOfTheFirst) {
+  constexpr int kLines = 2000;
+  const zynhost::Application host;
+  std::set<const ZynDbStub*> taken;
+  for (int round = 0; round < 4; ++round) {
+    const ZynDbDatabase drawing(/*buildDefaultContents=*/true, /*aside=*/true);
+    taken.merge(stubsOf(appendLines(kLines, drawing)));
+  }
+  EXPECT_LT(taken.size(), 2 * kLines);
+}
+
+TEST(Ownership, AThreadGivesItsStubsToTheOthersWhenItsApplicationEnds) {
+  const ZynDbStub* left = nullptr;
+  std::thread([&] {
+    const zynhost::Application host;
+    left = zyn::stubAddress(appendLines(1).front());
+  }).join();
+  const zynhost::Application host;
+  appendLines(kLinesToTakeOver);
+  EXPECT_TRUE(stubsOf(idsOfAll()).contains(left));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using Name = std::array<long, 2>;
 using Ids = std::vector<ZynDbObjectId>;
 
-IKwDbObject* coreOf(const ZynDbStub* id) { return id->core; }
+IKwDbObject* coreOf(ZynDbObjectId id) { return id.stub().core; }
 
 template <class I>
 HRESULT handOut(I* object, I** out) {

@@ -22,7 +22,7 @@ class TransactionTest : public DrawingTest {
     line.setStartPoint({x, 0, 0});
     line.close();
   }
-  static bool isMarked(const ZynDbStub* object) { return object->state & kObjFlagInTransaction; }
+  static bool isMarked(ZynDbObjectId object) { return object.stub().state & kObjFlagInTransaction; }
 
   ZynTransactionManager& manager = *zynTransactionManagerPtr();
   const ZynDbObjectId first = append(lineAt(1));

@@ -235,7 +235,7 @@ TEST_F(TextTest, ACurvedTextRefusesUnfitIdsAndKeepsItsDataInAFile) {
   // A copy holds a reference point of its own, at the same place.
   const auto placeOf = [](ZynDbObjectId id) {
     Ref<IKwGePoint3d> place;
-    if (const auto point = query<IKwRefPoint>(static_cast<ZynDbStub*>(id)->core)) point->getPoint(place.put(), 0);
+    if (const auto point = query<IKwRefPoint>(id.stub().core)) point->getPoint(place.put(), 0);
     ZynGePoint3d at(-1, -1, -1);
     if (place) place->get(&at.x, &at.y, &at.z);
     return at;

@@ -176,7 +176,7 @@ TEST_F(NativeFileTest, AnOldCurvedTextTakesACopyOfThePointThatItsLinkLedTo) {
     ZynGePoint3d at(-1, -1, -1);
     if (id.isNull()) return at;
     Ref<IKwGePoint3d> place;
-    if (const auto point = query<IKwRefPoint>(static_cast<ZynDbStub*>(id)->core)) point->getPoint(place.put(), 0);
+    if (const auto point = query<IKwRefPoint>(id.stub().core)) point->getPoint(place.put(), 0);
     if (place) place->get(&at.x, &at.y, &at.z);
     return at;
   };
