@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace zynhost {
 namespace {
@@ -55,6 +56,11 @@ void Archive::makeRoom(std::size_t size) {
   buffer_ = grown;
   cursor_ = grown + used;
   end_ = grown + capacity;
+}
+
+void Archive::freeRoom() {
+  std::free(std::exchange(buffer_, nullptr));
+  cursor_ = end_ = nullptr;
 }
 
 void Archive::prefixLength(std::size_t start) {

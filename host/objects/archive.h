@@ -134,6 +134,8 @@ class Archive {
   std::span<const std::byte> stored() const { return {buffer_, cursor_}; }
   void truncate(std::size_t size) { cursor_ = buffer_ + size; }
   std::size_t remaining() const { return static_cast<std::size_t>(end_ - cursor_); }
+  /// Frees the room of a storing archive that holds nothing.
+  void freeRoom();
 
  private:
   /// Fields that stand side by side in the list and go as bytes go together, with one look at the room that is left.

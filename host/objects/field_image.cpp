@@ -94,6 +94,11 @@ class HandoverScope {
 
 /// An image to copy through: the thread's spare, with the room that it has grown, or else one of its own, which
 /// becomes the spare when the thread has none yet. A copy of parts within a copy thus takes another.
+///
+/// The spare keeps at most 64 KB of room. That holds the image of nearly every object that is copied, a polyline of a
+/// thousand vertices among them, so those copies take nothing from the heap; while the copy of a larger one costs so
+/// much more than growing the room again that keeping it would save nothing, and would hold its memory until the
+/// thread ends.
 class ScratchImage {
  public:
   ScratchImage() : image_(Spare::take()) {
@@ -105,6 +110,7 @@ class ScratchImage {
   ScratchImage& operator=(const ScratchImage&) = delete;
   ~ScratchImage() {
     image_->dropFrom({});
+    if (image_->room() > kLargestKeptRoom) image_->freeRoom();
     if (own_) {
       Spare::keep(own_);
     } else {
@@ -116,6 +122,7 @@ class ScratchImage {
 
  private:
   using Spare = zyn::ThreadSpare<std::unique_ptr<FieldImages>>;
+  static constexpr std::size_t kLargestKeptRoom = std::size_t{64} * 1024;
 
   FieldImages* image_;
   std::unique_ptr<FieldImages> own_;
@@ -161,6 +168,17 @@ void FieldImages::dropFrom(Place place) {
   truncate(place.byte);
   references_.resize(place.reference);
   shared_.resize(place.shared);
+}
+
+std::size_t FieldImages::room() const {
+  return stored().size() + remaining() + references_.capacity() * sizeof(Ref<Object>) +
+         shared_.capacity() * sizeof(std::shared_ptr<const void>);
+}
+
+void FieldImages::freeRoom() {
+  Archive::freeRoom();
+  references_ = {};
+  shared_ = {};
 }
 
 bool handOver(Archive& archive, std::shared_ptr<const void>& value) {

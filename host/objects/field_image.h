@@ -27,6 +27,10 @@ class FieldImages final : private Archive {
   /// Gives the image's fields to an object of the same class. An image is given once: its links and parts go with it.
   void apply(Place place, Object& target);
   void dropFrom(Place place);
+  /// The bytes that the image has grown for what it holds and will hold.
+  std::size_t room() const;
+  /// Frees that room, once the image holds nothing.
+  void freeRoom();
 
  private:
   bool copying() const override { return use_ == Use::kCopying; }

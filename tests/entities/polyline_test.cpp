@@ -3,6 +3,7 @@
 #include <zyndb/transactions.h>
 
 #include "tests/entities/curve_samples.h"
+#include "tests/support/heap_use.h"
 
 namespace {
 
@@ -146,6 +147,17 @@ TEST_F(PolylineEntityTest, ARollbackBringsBackItsShape) {
   polyline.close();
   zynTransactionManagerPtr()->abortTransaction();
   EXPECT_EQ(lengthOf(open<ZynDbPolyline>(id)), 3);
+}
+
+TEST_F(PolylineEntityTest, ACopyOfALongOneLeavesTheThreadLittleOfTheRoomThatItTook) {
+  const std::ptrdiff_t before = heapInUse();
+  {
+    const ZynDbPolyline longOne(100'000);
+    const std::unique_ptr<ZynObject> clone(longOne.clone());
+    ZynDbPolyline copy;
+    ASSERT_EQ(copy.copyFrom(&longOne), kOk);
+  }
+  EXPECT_LT(heapInUse() - before, 256 * 1024);
 }
 
 }  // namespace
