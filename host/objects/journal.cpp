@@ -43,7 +43,7 @@ bool Journal::rollBack() {
   levels_.pop_back();
   ++pauses_;
   for (std::size_t i = entries_.size(); i > level.firstEntry; --i) undo(entries_[i - 1]);
-  for (const Departure& departure : std::exchange(departures_, {})) withdraw(departure);
+  withdrawDepartures();
   --pauses_;
   dropFrom(level);
   return true;
@@ -134,13 +134,21 @@ void Journal::undoMove(const Entry& entry, Object& object) {
 }
 
 // Only once the rollback is over, since an earlier entry may take something that the object holds back to a drawing.
-void Journal::withdraw(const Departure& departure) {
-  for (const Ref<Object>& object : subtreeOf(*departure.object)) {
-    if (object->drawing() || object->hasState(kObjFlagNewUncommitted) || Tree::isExpired(*object)) continue;
-    Tree::withdraw(*object);
-    // So that its id reads as erased while the drawing lasts, even where no caller has a wrapper of it, as for what the
-    // host has made. Its last wrapper still takes it along.
-    if (Tree::hasId(*object)) departure.drawing->keepToCut(*object);
+void Journal::withdrawDepartures() {
+  std::vector<Object*> waiting;
+  for (const Departure& departure : std::exchange(departures_, {})) {
+    for (waiting.push_back(departure.object.get()); !waiting.empty();) {
+      Object& object = *waiting.back();
+      waiting.pop_back();
+      if (object.drawing() || object.hasState(kObjFlagNewUncommitted) || Tree::isExpired(object)) continue;
+      Tree::withdraw(object);
+      // So that its id reads as erased while the drawing lasts, even where no caller has a wrapper of it, as for what
+      // the host has made. Its last wrapper still takes it along.
+      if (Tree::hasId(object)) departure.drawing->keepToCut(object);
+      forEachReference(object, [&](Role role, Ref<Object>& held) {
+        if (role != Role::kLink) waiting.push_back(held.get());
+      });
+    }
   }
 }
 

@@ -76,7 +76,7 @@ class Journal {
   void undo(const Entry& entry);
   void undoChange(const Entry& entry, Object& object);
   void undoMove(const Entry& entry, Object& object);
-  static void withdraw(const Departure& departure);
+  void withdrawDepartures();
   void dropFrom(const Level& level);
 
   std::vector<Level> levels_;
