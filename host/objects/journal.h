@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include <platform/runtime/block_heap.h>
+
 #include "host/objects/container.h"
 #include "host/objects/field_image.h"
 
@@ -80,7 +82,7 @@ class Journal {
   void dropFrom(const Level& level);
 
   std::vector<Level> levels_;
-  std::deque<Entry> entries_;
+  std::deque<Entry, zyn::BlockAllocator<Entry>> entries_;
   FieldImages images_{FieldImages::Use::kRestoring};
   std::vector<Departure> departures_;
   int pauses_ = 0;

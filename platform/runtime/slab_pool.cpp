@@ -68,20 +68,17 @@ constinit SlabMap slabs;
 struct alignas(64) SlabPool::Slab {
   Slab(SlabPool& owner, std::size_t size) : pool(&owner), blockSize(size) {}
 
-  static Slab* map(SlabPool& pool, std::size_t size, bool huge) {
-    void* mapped = ::mmap(nullptr, 2 * kSlabSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) throw std::bad_alloc();
+  /// Slabs side by side, aligned to their size, or null when the system has no room.
+  static std::byte* map(std::size_t count) {
+    const std::size_t length = (count + 1) * kSlabSize;
+    void* mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
     auto* first = static_cast<std::byte*>(mapped);
-    auto* start = reinterpret_cast<std::byte*>(of(first + kSlabSize));
-    ::munmap(first, start - first);
-    if (start != first + kSlabSize) ::munmap(start + kSlabSize, first + kSlabSize - start);
-    if (huge) ::madvise(start, kSlabSize, MADV_HUGEPAGE);
-    auto* slab = new (start) Slab(pool, size);
-    if (!slabs.add(slab)) {
-      ::munmap(start, kSlabSize);
-      throw std::bad_alloc();
-    }
-    return slab;
+    auto* start = reinterpret_cast<std::byte*>(of(first + kSlabSize - 1));
+    std::byte* end = start + count * kSlabSize;
+    if (start != first) ::munmap(first, start - first);
+    if (end != first + length) ::munmap(end, first + length - end);
+    return start;
   }
   static Slab* of(const void* address) {
     return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(address) & ~(kSlabSize - 1));
@@ -114,18 +111,39 @@ struct alignas(64) SlabPool::Slab {
 void* SlabPool::take(std::size_t size) {
   if (!withRoom_) [[unlikely]] {
     takeInGivenBack();
-    if (!withRoom_) {
-      // The first one takes only the small pages that it uses.
-      Slab* slab = Slab::map(*this, size, /*huge=*/slabCount_ > 0);
-      slab->nextMapped = std::exchange(mapped_, slab);
-      list(slab);
-      ++slabCount_;
-    }
+    if (!withRoom_) addSlab(size);
   }
   if (withRoom_ == empty_) empty_ = nullptr;
   void* object = withRoom_->take(size);
   if (!withRoom_->hasRoom(size)) unlist(withRoom_);
   return object;
+}
+
+void SlabPool::addSlab(std::size_t size) {
+  std::byte* place = nullptr;
+  if (slabCount_ == 0) {
+    // The first one takes only the small pages that it uses.
+    place = Slab::map(1);
+  } else if (releasedCount_ > 0) {
+    place = static_cast<std::byte*>(released_[--releasedCount_]);
+  } else {
+    if (fresh_ == freshEnd_) {
+      // Each call that maps memory stops the threads that touch new pages, so the slabs come several at a time.
+      fresh_ = Slab::map(kFreshSlabs);
+      freshEnd_ = fresh_ ? fresh_ + kFreshSlabs * kSlabSize : nullptr;
+      if (fresh_) ::madvise(fresh_, kFreshSlabs * kSlabSize, MADV_HUGEPAGE);
+    }
+    place = std::exchange(fresh_, fresh_ ? fresh_ + kSlabSize : nullptr);
+  }
+  if (!place) throw std::bad_alloc();
+  auto* slab = new (place) Slab(*this, size);
+  if (!slabs.add(slab)) {
+    ::munmap(slab, kSlabSize);
+    throw std::bad_alloc();
+  }
+  slab->nextMapped = std::exchange(mapped_, slab);
+  list(slab);
+  ++slabCount_;
 }
 
 void SlabPool::giveBack(void* object, std::size_t size) noexcept {
@@ -143,7 +161,7 @@ std::size_t SlabPool::blockSizeAt(const void* object) noexcept {
 
 void SlabPool::trim() noexcept {
   takeInGivenBack();
-  if (Slab* empty = std::exchange(empty_, nullptr)) unmap(empty);
+  if (Slab* empty = std::exchange(empty_, nullptr)) release(empty);
 }
 
 void SlabPool::receive(void* object) noexcept {
@@ -165,7 +183,7 @@ void SlabPool::giveBackOwn(Slab* slab, void* object, std::size_t size) noexcept 
   if (!slab->hasRoom(size)) list(slab);
   slab->giveBack(object);
   if (slab->live == 0) {
-    if (Slab* surplus = std::exchange(empty_, slab)) unmap(surplus);
+    if (Slab* surplus = std::exchange(empty_, slab)) release(surplus);
   }
 }
 
@@ -180,14 +198,19 @@ void SlabPool::unlist(const Slab* slab) {
   (slab->previous ? slab->previous->next : withRoom_) = slab->next;
 }
 
-void SlabPool::unmap(Slab* slab) noexcept {
+void SlabPool::release(Slab* slab) noexcept {
   unlist(slab);
   Slab** link = &mapped_;
   while (*link != slab) link = &(*link)->nextMapped;
   *link = slab->nextMapped;
   slabs.remove(slab);
-  ::munmap(slab, kSlabSize);
   --slabCount_;
+  // Giving the memory back while keeping the addresses stops no other thread.
+  if (releasedCount_ < released_.size() && ::madvise(slab, kSlabSize, MADV_DONTNEED) == 0) {
+    released_[releasedCount_++] = slab;
+  } else {
+    ::munmap(slab, kSlabSize);
+  }
 }
 
 }  // namespace zyn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 
@@ -7,12 +8,15 @@ namespace zyn {
 
 /// Memory for objects of one size, which every call names, with one thread at a time as its owner. Only the owner
 /// takes blocks and gives them back, without a lock; any other thread hands a block to `receive`, which puts it on a
-/// list of its own, and the owner takes that list whole when its slabs have no room left. It has no destructor to run,
-/// so that static objects can give their memory back at any time.
+/// list of its own, and the owner takes that list whole when its slabs have no room left. A call that maps or unmaps
+/// memory stops every other thread of the process that touches a new page, so slabs are mapped several at a time, and
+/// the addresses of a few whose memory has gone back to the system are kept for the next ones. It has no destructor to
+/// run, so that static objects can give their memory back at any time.
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): what other threads write has a cache line of its own
 class SlabPool {
  public:
   static constexpr std::size_t kSlabSize = std::size_t{2} << 20;
+  static constexpr std::size_t kFreshSlabs = 8;
 
   /// Aligned for any type of that size, which is a multiple of a pointer's. By the owner.
   void* take(std::size_t size);
@@ -23,8 +27,8 @@ class SlabPool {
   /// The size that the object was taken with, or 0 when it lies in none of the slabs of any pool. It may be anywhere.
   static std::size_t blockSizeAt(const void* object) noexcept;
 
-  /// By the owner as it leaves the pool: the blocks that other threads gave back are taken in, and the empty slab
-  /// that is kept goes back to the system.
+  /// By the owner as it leaves the pool: the blocks that other threads gave back are taken in, and the memory of the
+  /// empty slab that is kept goes back to the system.
   void trim() noexcept;
 
   std::size_t slabCount() const { return slabCount_; }
@@ -37,7 +41,8 @@ class SlabPool {
   void giveBackOwn(Slab* slab, void* object, std::size_t size) noexcept;
   void list(Slab* slab);
   void unlist(const Slab* slab);
-  void unmap(Slab* slab) noexcept;
+  void addSlab(std::size_t size);
+  void release(Slab* slab) noexcept;
 
   // The owner's alone.
   /// Only the slabs that have room are listed.
@@ -47,6 +52,12 @@ class SlabPool {
   /// One empty slab stays, so that making and dropping temporaries does not map and unmap.
   Slab* empty_ = nullptr;
   std::size_t slabCount_ = 0;
+  /// Mapped for huge pages and never touched, from `fresh_` up to `freshEnd_`.
+  std::byte* fresh_ = nullptr;
+  std::byte* freshEnd_ = nullptr;
+  /// Slabs whose memory has gone back to the system, and whose addresses are kept for the next ones.
+  std::array<void*, 4> released_{};
+  std::size_t releasedCount_ = 0;
 
   /// What other threads gave back, as a list through the blocks, on a cache line of its own.
   alignas(64) std::atomic<void*> givenBack_ = nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -42,6 +43,11 @@ class SlabPoolTest : public ::testing::Test {
     }
   }
   static std::uintptr_t addressOf(const void* block) { return reinterpret_cast<std::uintptr_t>(block); }
+  std::set<std::uintptr_t> slabsInUse() const {
+    std::set<std::uintptr_t> slabs;
+    for (const Block* block : blocks) slabs.insert(addressOf(block) & ~(SlabPool::kSlabSize - 1));
+    return slabs;
+  }
 
   SlabPool pool;
   std::vector<Block*> blocks;
@@ -90,6 +96,15 @@ TEST_F(SlabPoolTest, TakesInWhatOtherThreadsGaveBackWhenItRunsOutOfRoom) {
   blocks.clear();
   pool.trim();
   EXPECT_EQ(pool.slabCount(), 0U);
+}
+
+TEST_F(SlabPoolTest, ASlabWhoseMemoryWentBackIsUsedAgainWhereItWas) {
+  growTo(3 * kBlocksInASlab);
+  const std::set<std::uintptr_t> slabs = slabsInUse();
+  shrinkTo(0);
+  EXPECT_EQ(pool.slabCount(), 1U);
+  growTo(3 * kBlocksInASlab);
+  EXPECT_EQ(slabsInUse(), slabs);
 }
 
 TEST_F(SlabPoolTest, TemporariesAcrossTheEndOfASlabKeepTheNextOneMapped) {
