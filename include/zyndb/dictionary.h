@@ -11,7 +11,9 @@ class ZYN_API ZynDbDictionaryIterator : public ZynObject {
  public:
   /// Null for an entry that has no name of its own (see `ZynDbDictionary`). The text lasts until the iterator moves.
   virtual const wchar_t* name() const = 0;
-  /// Opens the entry, which the caller closes. `kNotAvailable` when the walk is done.
+  /// Opens the entry, which the caller closes. `kNotAvailable` when the walk is done. An entry that has been removed,
+  /// or whose drawing has ended or has been read over, since the iterator came to it is refused as opening its id
+  /// refuses it, and `object` is left alone.
   virtual Plenk::ErrorStatus getObject(ZynDbObject*& object, ZynDb::OpenMode mode) = 0;
   virtual ZynDbObjectId objectId() const = 0;
   virtual bool done() const = 0;

@@ -46,7 +46,8 @@ enum PaperSizeDescription : int {
 ///
 /// The paper lies centred on the origin and is measured in millimetres. The scale is drawing units per millimetre, so
 /// that 2 reads "1:2". The operations that this class adds need no open state, and one without a result does nothing,
-/// and leaves its outputs alone, when the sheet lacks what it needs.
+/// and leaves its outputs alone, when the sheet lacks what it needs. A sheet whose drawing has ended or has been read
+/// over takes no change: those that would change it answer `kNotAvailable`, or do nothing when they have no result.
 class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
  public:
   ZYN_DECLARE_CLASS(ZynDbPaperTableRecord)

@@ -136,6 +136,22 @@ Access<I> writing(ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNot
   return writing<I>(wrapper, Change::kMarked, lacking);
 }
 
+/// The check of an operation that changes an object without needing it open for writing: `kNotAvailable` for an object
+/// whose drawing has ended or has been read over, which takes no change, and `kOk` for any other.
+inline Plenk::ErrorStatus checkChange(const ZynDbObject& object) {
+  const auto core = implementationAs<IKwDbObject>(object);
+  return core && hasStateBit(*core, kObjFlagExpired) ? Plenk::kNotAvailable : Plenk::kOk;
+}
+
+/// For an operation that changes an object that need only be open for reading. Refused, as `kNotAvailable`, for an
+/// object whose drawing has gone.
+template <class I>
+Access<I> readingToChange(const ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
+  const Access<I> access = reading<I>(wrapper, lacking);
+  const Plenk::ErrorStatus refused = checkChange(wrapper);
+  return refused == Plenk::kOk ? access : Access<I>(nullptr, refused);
+}
+
 /// What an operation that changes nothing answers once the write check lets it through.
 inline Plenk::ErrorStatus afterWriteCheck(ZynDbObject& wrapper, Plenk::ErrorStatus answer) {
   const Plenk::ErrorStatus refused = checkWrite(wrapper);

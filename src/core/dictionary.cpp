@@ -128,9 +128,11 @@ const wchar_t* ZynDbDictionaryIteratorImpl::name() const {
 
 Plenk::ErrorStatus ZynDbDictionaryIteratorImpl::getObject(ZynDbObject*& object, ZynDb::OpenMode mode) {
   if (done()) return Plenk::kNotAvailable;
-  object = wrapperOf<ZynDbObject>(current_);
-  zyndbOpenZynDbObject(object, objectId(), mode);
-  return Plenk::kOk;
+  // Opened as its id would be, so that an entry that has been removed, or whose drawing has gone, since the iterator
+  // came to it is refused. One whose drawing has gone would be given a new id, which is not asked for.
+  const auto core = query<IKwDbObject>(current_);
+  if (!core || hasStateBit(*core, kObjFlagExpired)) return Plenk::kNotAvailable;
+  return zyndbOpenZynDbObject(object, objectId(), mode);
 }
 
 ZynDbObjectId ZynDbDictionaryIteratorImpl::objectId() const { return idOf(current_); }

@@ -39,7 +39,7 @@ Plenk::ErrorStatus ZynDbAttribute::setTextString(const wchar_t* text) {
 }
 
 Plenk::ErrorStatus ZynDbAttribute::setTextString_RealTime(const wchar_t* text) {
-  return reading<Attribute>(*this).setText(&Attribute::setValue, text);
+  return readingToChange<Attribute>(*this).setText(&Attribute::setValue, text);
 }
 
 bool ZynDbAttribute::lockPositionInBlock() const {

@@ -59,6 +59,8 @@ Plenk::ErrorStatus ZynDbBomTable::SetBreakLines(long rows, short flag) {
   return write(*this).call(&List::setBreakLines, rows, flag);
 }
 
-Plenk::ErrorStatus ZynDbBomTable::EmptyBreakLines() const { return read(*this).call(&List::emptyBreakLines); }
+Plenk::ErrorStatus ZynDbBomTable::EmptyBreakLines() const {
+  return readingToChange<List>(*this, Plenk::kNotApplicable).call(&List::emptyBreakLines);
+}
 
 long ZynDbBomTable::GetBreakLineSize() const { return read(*this).value(&List::getBreakLineSize); }

@@ -18,6 +18,12 @@ Access<Row> read(const ZynDbDataItem& row) { return reading<Row>(row, kNotApplic
 
 Access<Table> read(const ZynDbDataTable& table) { return reading<Table>(table, kNotApplicable); }
 
+// The setters that read access allows.
+
+Access<Row> change(const ZynDbDataItem& row) { return readingToChange<Row>(row, kNotApplicable); }
+
+Access<Table> change(const ZynDbDataTable& table) { return readingToChange<Table>(table, kNotApplicable); }
+
 Access<Table> write(ZynDbDataTable& table) { return writing<Table>(table, kNotApplicable); }
 
 /// For the operations whose first argument is a row.
@@ -44,19 +50,21 @@ ZynDbDataItem::ZynDbDataItem(IKwZynObject* implementation) { bindOrCreate(implem
 
 unsigned long ZynDbDataItem::GetIndex() const { return read(*this).value(&Row::getIndex); }
 
-Plenk::ErrorStatus ZynDbDataItem::SetIndex(unsigned long index) { return read(*this).call(&Row::setIndex, index); }
+Plenk::ErrorStatus ZynDbDataItem::SetIndex(unsigned long index) { return change(*this).call(&Row::setIndex, index); }
 
 long ZynDbDataItem::GetHideItemFlag() const { return read(*this).value(&Row::getHideItemFlag); }
 
-Plenk::ErrorStatus ZynDbDataItem::SetHideItemFlag(long flag) { return read(*this).call(&Row::setHideItemFlag, flag); }
+Plenk::ErrorStatus ZynDbDataItem::SetHideItemFlag(long flag) { return change(*this).call(&Row::setHideItemFlag, flag); }
 
 long ZynDbDataItem::GetMergeItemFlag() const { return read(*this).value(&Row::getMergeItemFlag); }
 
-Plenk::ErrorStatus ZynDbDataItem::SetMergeItemFlag(long flag) { return read(*this).call(&Row::setMergeItemFlag, flag); }
+Plenk::ErrorStatus ZynDbDataItem::SetMergeItemFlag(long flag) {
+  return change(*this).call(&Row::setMergeItemFlag, flag);
+}
 
 unsigned long ZynDbDataItem::GetSize() const { return read(*this).value(&Row::getSize); }
 
-Plenk::ErrorStatus ZynDbDataItem::ResetSize(unsigned long size) { return read(*this).call(&Row::resetSize, size); }
+Plenk::ErrorStatus ZynDbDataItem::ResetSize(unsigned long size) { return change(*this).call(&Row::resetSize, size); }
 
 wchar_t* ZynDbDataItem::GetAt(unsigned long column) const {
   Bstr text;
@@ -107,10 +115,10 @@ Plenk::ErrorStatus ZynDbDataTable::RemoveItemByIndex(unsigned long index, short 
 Plenk::ErrorStatus ZynDbDataTable::RemoveAllItems() { return write(*this).call(&Table::removeAllItems); }
 
 Plenk::ErrorStatus ZynDbDataTable::AddItem_RealTime(ZynDbDataItem* row) {
-  return callWithRow(read(*this), &Table::addItem, row);
+  return callWithRow(change(*this), &Table::addItem, row);
 }
 
-Plenk::ErrorStatus ZynDbDataTable::RemoveAllItems_RealTime() { return read(*this).call(&Table::removeAllItems); }
+Plenk::ErrorStatus ZynDbDataTable::RemoveAllItems_RealTime() { return change(*this).call(&Table::removeAllItems); }
 
 unsigned long ZynDbDataTable::GetItemCount() const { return read(*this).value(&Table::getItemCount); }
 

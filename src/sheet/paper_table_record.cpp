@@ -2,6 +2,7 @@
 #include <platform/text/paths.h>
 #include <zyndb/paper_table_record.h>
 
+#include "src/core/access.h"
 #include "src/core/creation.h"
 #include "src/sheet/block_template_source.h"
 #include "src/sheet/paper_info_source.h"
@@ -70,18 +71,22 @@ void ZynDbPaperTableRecord::getPaperSize(double& width, double& height) { source
 
 void ZynDbPaperTableRecord::getPaperDirection(Plenk::Paper_Direction& direction) { source()->getDirection(direction); }
 
-void ZynDbPaperTableRecord::setPaperDirection(Plenk::Paper_Direction direction) { source()->setDirection(direction); }
+void ZynDbPaperTableRecord::setPaperDirection(Plenk::Paper_Direction direction) {
+  if (checkChange(*this) == Plenk::kOk) source()->setDirection(direction);
+}
 
 void ZynDbPaperTableRecord::getPaperLongerQuot(long& quotient) { source()->getLongerQuotient(quotient); }
 
-void ZynDbPaperTableRecord::setPaperLongerQuot(long quotient) { source()->setLongerQuotient(quotient); }
+void ZynDbPaperTableRecord::setPaperLongerQuot(long quotient) {
+  if (checkChange(*this) == Plenk::kOk) source()->setLongerQuotient(quotient);
+}
 
 void ZynDbPaperTableRecord::getPaperSizeDescription(Plenk::PaperSizeDescription& size) {
   source()->getSizeDescription(size);
 }
 
 void ZynDbPaperTableRecord::setPaperSizeDescription(Plenk::PaperSizeDescription size) {
-  source()->setSizeDescription(size);
+  if (checkChange(*this) == Plenk::kOk) source()->setSizeDescription(size);
 }
 
 void ZynDbPaperTableRecord::getPaperScale(double& scale) {
@@ -89,9 +94,11 @@ void ZynDbPaperTableRecord::getPaperScale(double& scale) {
 }
 
 void ZynDbPaperTableRecord::setPaperScale(double scale) {
-  if (source()->setScale(scale)) scale_ = scale;
+  if (checkChange(*this) == Plenk::kOk && source()->setScale(scale)) scale_ = scale;
 }
 
 void ZynDbPaperTableRecord::getIsUpdateDimAndTxtByScale(int& on) { source()->getUpdateByScale(on); }
 
-void ZynDbPaperTableRecord::setIsUpdateDimAndTxtByScale(int on) { source()->setUpdateByScale(on); }
+void ZynDbPaperTableRecord::setIsUpdateDimAndTxtByScale(int on) {
+  if (checkChange(*this) == Plenk::kOk) source()->setUpdateByScale(on);
+}

@@ -11,6 +11,7 @@
 #include <platform/text/paths.h>
 #include <zyndb/paper_table_record.h>
 
+#include "src/core/access.h"
 #include "src/core/host_objects.h"
 #include "src/sheet/folded_text.h"
 #include "src/sheet/insertion.h"
@@ -118,6 +119,7 @@ std::wstring nextTableBlockName(const Ref<IKwDatabase>& drawing) {
 }  // namespace
 
 Plenk::ErrorStatus ZynDbPaperTableRecord::setFrameByFile(const wchar_t* path) {
+  if (const Plenk::ErrorStatus refused = checkChange(*this); refused != Plenk::kOk) return refused;
   if (!zyn::fileExists(orEmpty(path))) return Plenk::kInvalidInput;
   const auto sheet = getCurrentPaper();
   const auto paper = getCurrentPaperInfo();
@@ -142,6 +144,7 @@ Plenk::ErrorStatus ZynDbPaperTableRecord::setFrameByFile(const wchar_t* path) {
 }
 
 Plenk::ErrorStatus ZynDbPaperTableRecord::setTitleByFile(const wchar_t* path) {
+  if (const Plenk::ErrorStatus refused = checkChange(*this); refused != Plenk::kOk) return refused;
   if (!zyn::fileExists(orEmpty(path))) return Plenk::kInvalidInput;
   const auto sheet = getCurrentPaper();
   const auto paper = getCurrentPaperInfo();
@@ -162,6 +165,7 @@ Plenk::ErrorStatus ZynDbPaperTableRecord::setTitleByFile(const wchar_t* path) {
 }
 
 Plenk::ErrorStatus ZynDbPaperTableRecord::setParaTableByFile(const ZynGePoint3d& position, const wchar_t* path) {
+  if (const Plenk::ErrorStatus refused = checkChange(*this); refused != Plenk::kOk) return refused;
   if (!isTableFile(orEmpty(path))) return Plenk::kInvalidInput;
   const auto sheet = getCurrentPaper();
   if (!canReceive(sheet)) return Plenk::kNoSheetData;

@@ -4,6 +4,7 @@
 
 #include <zyndb/paper_table_record.h>
 
+#include "src/core/access.h"
 #include "src/sheet/balloons.h"
 #include "src/sheet/bom_info.h"
 #include "src/sheet/paper_info_source.h"
@@ -23,6 +24,7 @@ void ZynDbPaperTableRecord::getBomInfo(ZynTableInfoObject** info) {
 }
 
 Plenk::ErrorStatus ZynDbPaperTableRecord::setBomInfo(const ZynTableInfoObject* info) {
+  if (const Plenk::ErrorStatus refused = checkChange(*this); refused != Plenk::kOk) return refused;
   const ZynBomInfoObject* rows = ZynBomInfoObject::ifWritable(info);
   if (!rows) return Plenk::kInvalidInput;
   return getCurrentPaper() ? partsListSource()->writeRows(*rows) : Plenk::kNoSheetData;
@@ -35,6 +37,7 @@ void ZynDbPaperTableRecord::ReleaseTableInfoObject(ZynTableInfoObject* info) {
 Plenk::ErrorStatus ZynDbPaperTableRecord::genPartNoByCurrentStyle(const wchar_t* indexText,
                                                                   const ZynGePoint3d& leaderPoint,
                                                                   const ZynGePoint3d& position) {
+  if (const Plenk::ErrorStatus refused = checkChange(*this); refused != Plenk::kOk) return refused;
   const auto sheet = getCurrentPaper();
   return sheet ? addBalloon(sheet, orEmpty(indexText), leaderPoint, position) : Plenk::kNoSheetData;
 }

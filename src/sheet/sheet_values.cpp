@@ -6,6 +6,7 @@
 #include <platform/text/compare.h>
 #include <zyndb/paper_table_record.h>
 
+#include "src/core/access.h"
 #include "src/entities/graphics.h"
 #include "src/sheet/attribute_info.h"
 #include "src/sheet/sheet_objects.h"
@@ -50,10 +51,12 @@ void ZynDbPaperTableRecord::getTitleInfo(ZynAttCollInfoObject** info) {
 }
 
 Plenk::ErrorStatus ZynDbPaperTableRecord::setFrameInfo(const ZynAttCollInfoObject* info) {
+  if (const Plenk::ErrorStatus refused = checkChange(*this); refused != Plenk::kOk) return refused;
   return write(InfoKind::kFrame, info, *source());
 }
 
 Plenk::ErrorStatus ZynDbPaperTableRecord::setTitleInfo(const ZynAttCollInfoObject* info) {
+  if (const Plenk::ErrorStatus refused = checkChange(*this); refused != Plenk::kOk) return refused;
   return write(InfoKind::kTitle, info, *source());
 }
 
@@ -74,6 +77,7 @@ void ZynDbPaperTableRecord::getParaTableInfoAt(int index, ZynAttCollInfoObject**
 }
 
 Plenk::ErrorStatus ZynDbPaperTableRecord::setParaTableInfoAt(int index, const ZynAttCollInfoObject* info) {
+  if (const Plenk::ErrorStatus refused = checkChange(*this); refused != Plenk::kOk) return refused;
   const ZynFTPInfoObject* values = ZynFTPInfoObject::ifChanged(info);
   if (index >= parameterTableCount_ || !values) return Plenk::kInvalidInput;
   const auto sheet = getCurrentPaper();

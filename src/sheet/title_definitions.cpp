@@ -33,6 +33,7 @@ void ZynDbPaperTableRecord::getTitleAttributeDefineByName(const wchar_t* tag, Zy
 }
 
 void ZynDbPaperTableRecord::setTitleAttributeDefineByName(const wchar_t* tag, ZynDbAttributeDefinition& definition) {
+  if (checkChange(*this) != Plenk::kOk) return;
   const Reference title = titleOf(getCurrentPaperInfo());
   if (!blockOf(title) || !hasAttributes(title)) return;
 

@@ -118,6 +118,7 @@ TEST_F(DictionaryTest, TheIteratorPassesOverRemovedEntries) {
 
   const Iterator walk(root().newIterator());
   ZynDbDictionaryIteratorImpl copy(static_cast<ZynDbDictionaryIteratorImpl&>(*walk));
+  ZynDbDictionaryIteratorImpl atA(copy);
   EXPECT_STREQ(walk->name(), L"A");
   EXPECT_TRUE(walk->next());
   EXPECT_EQ(walk->name(), nullptr);
@@ -130,6 +131,12 @@ TEST_F(DictionaryTest, TheIteratorPassesOverRemovedEntries) {
 
   EXPECT_TRUE(copy.setPosition(b));
   EXPECT_FALSE(copy.setPosition(a));
+
+  // One that has been removed since the iterator came to it is refused, as its id is.
+  root().remove(a);
+  ZynDbObject* removed = nullptr;
+  EXPECT_EQ(atA.getObject(removed, kOpenForRead), Plenk::kObjectErased);
+  EXPECT_EQ(removed, nullptr);
 }
 
 TEST_F(DictionaryTest, TheSystemRegistryKeepsObjectsThatItDoesNotOwn) {

@@ -1,13 +1,23 @@
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include <platform/text/paths.h>
+#include <zyndb/attribute.h>
+#include <zyndb/bom_table.h>
+#include <zyndb/data_table.h>
+#include <zyndb/dictionary.h>
+#include <zyndb/extension_record.h>
+#include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
 
+#include "tests/support/parts_list.h"
 #include "tests/support/sheet_test.h"
 
 namespace {
@@ -20,12 +30,15 @@ struct Kept {
   ZynDbPaperTableRecord sheet;
   ZynDbLine line;
   std::unique_ptr<ZynDbBlockTableRecordIterator> walk;
+  std::unique_ptr<ZynDbDictionaryIterator> entries;
 };
 
 class KeptWrapperTest : public SheetTest {
  protected:
-  /// A layer and a sheet named "Kept", and a block "Kept" that holds two lines.
+  /// A layer, a sheet and an entry of the named objects named "Kept", and a block "Kept" that holds two lines.
   static void fill(ZynDbDatabase& database) {
+    ZynDbObjectId entry;
+    EXPECT_EQ(namedObjects(database).setAt(L"Kept", new ZynDbXrecord, entry), kOk);
     addLayer(L"Kept", database);
     addSheet(L"Kept", database);
     const ZynDbObjectId block = addBlock(L"Kept", database);
@@ -51,11 +64,18 @@ class KeptWrapperTest : public SheetTest {
         open<ZynDbPaperTableRecord>(sheet, kOpenForWrite),
         open<ZynDbLine>(entitiesOf(blockNamedKept(database)).front(), kOpenForWrite),
         nullptr,
+        std::unique_ptr<ZynDbDictionaryIterator>(namedObjects(database).newIterator()),
     });
     ZynDbBlockTableRecordIterator* walk = nullptr;
     EXPECT_EQ(kept->block.newIterator(walk), kOk);
     kept->walk.reset(walk);
     return kept;
+  }
+
+  static ZynDbDictionary& namedObjects(ZynDbDatabase& database) {
+    ZynDbDictionary* dictionary = nullptr;
+    EXPECT_EQ(database.getNamedObjectsDictionary(dictionary, kOpenForWrite), kOk);
+    return *dictionary;
   }
 
   static ZynDbObjectId blockNamedKept(ZynDbDatabase& database) {
@@ -108,6 +128,13 @@ TEST_F(KeptWrapperTest, WrappersOfADrawingThatHasBeenReadOverOrHasEndedTakeNoCha
          EXPECT_EQ(entity, nullptr);
          return status;
        }},
+      {"opening the dictionary walk's entry",
+       [](Kept& kept) {
+         ZynDbObject* entry = nullptr;
+         const Plenk::ErrorStatus status = kept.entries->getObject(entry, kOpenForWrite);
+         EXPECT_EQ(entry, nullptr);
+         return status;
+       }},
       {"appending to a sheet",
        [&](Kept& kept) {
          spare = new ZynDbLine(kStart, kEnd);
@@ -137,6 +164,172 @@ TEST_F(KeptWrapperTest, WrappersOfADrawingThatHasBeenReadOverOrHasEndedTakeNoCha
   for (const ZynDbObjectId line : entitiesOf(blockNamedKept(drawing()))) {
     EXPECT_EQ(open<ZynDbLine>(line).endPoint(), kEnd);
   }
+}
+
+/// Wrappers of a sheet and of what hangs on it, with the values that were read from it and changed, kept by the caller.
+struct KeptSheet {
+  ZynDbPaperTableRecord own;
+  ZynDbPaperTableRecord blocks;
+  ZynDbPaperTableRecord cells;
+  Info frame, title, table, blockTitle, cellTitle;
+  List list;
+  ZynDbDataTable rows;
+  ZynDbDataItem row;
+  ZynDbBomTable partsList;
+  ZynDbAttribute attribute;
+};
+
+class KeptSheetTest : public SheetTest {
+ protected:
+  /// On the current sheet: a frame, a title block, a parameter table, a parts list of one row "1" and its balloon.
+  static void fill() {
+    addFrame({}, {{L"Zone", L"A"}});
+    addTitle({}, {{L"Name", L"Shaft"}});
+    addTable(addBox(L"Gear", {-30, 0, 0}, {0, 20, 0}), {9, 9, 0}, {{L"Teeth", L"17"}});
+    const List list = listOf(sheet());
+    list->setBomItemAt(list->addBomRow(), 0, L"1");
+    ASSERT_EQ(sheet().setBomInfo(list.get()), kOk);
+    ASSERT_EQ(sheet().genPartNoByCurrentStyle(L"1", {}, {30, 40, 0}), kOk);
+  }
+
+  /// The current sheet with each source, and a value of each kind changed.
+  std::unique_ptr<KeptSheet> keep() {
+    ZynDbPaperTableRecord& live = sheet();
+    const std::wstring blocks = fileNamed(L"blocks");
+    std::ofstream(*zyn::toPath(blocks)) << "title.block = Title\ntitle.tag = Name\n";
+    const std::wstring cells = fileNamed(L"cells");
+    std::ofstream(*zyn::toPath(cells)) << "scale = 1\ntitle.size = 100, 40\ntitle.cell = 0, 0, 50, 20, Name\n";
+    const std::unique_ptr<ZynDbObjectIterator> attributes(
+        open<ZynDbBlockReference>(GetZynDbTitleBlk(nullptr)).attributeIterator_RealTime());
+    auto kept = std::unique_ptr<KeptSheet>(new KeptSheet{
+        live,
+        live,
+        live,
+        {},
+        {},
+        {},
+        {},
+        {},
+        listOf(live),
+        open<ZynDbDataTable>(GetZynDbDataTable(nullptr)),
+        ZynDbDataItem(),
+        open<ZynDbBomTable>(GetZynDbBomTable(nullptr)),
+        open<ZynDbAttribute>(attributes->objectId()),
+    });
+    kept->blocks.setTemplateFile(blocks.c_str(), Plenk::kBlockTemplate);
+    kept->cells.setTemplateFile(cells.c_str(), Plenk::kTextCellTemplate);
+    const auto changed = [](Info& info, ZynDbPaperTableRecord& sheet, auto read) {
+      ZynAttCollInfoObject* values = nullptr;
+      read(sheet, &values);
+      info.reset(values);
+      info->setAttributeValue(L"changed", 0);
+    };
+    changed(kept->frame, kept->own, std::mem_fn(&ZynDbPaperTableRecord::getFrameInfo));
+    changed(kept->title, kept->own, std::mem_fn(&ZynDbPaperTableRecord::getTitleInfo));
+    changed(kept->blockTitle, kept->blocks, std::mem_fn(&ZynDbPaperTableRecord::getTitleInfo));
+    changed(kept->cellTitle, kept->cells, std::mem_fn(&ZynDbPaperTableRecord::getTitleInfo));
+    EXPECT_EQ(kept->own.getParaTableCount(), 1);
+    changed(kept->table, kept->own,
+            [](ZynDbPaperTableRecord& sheet, ZynAttCollInfoObject** info) { sheet.getParaTableInfoAt(0, info); });
+    kept->list->setBomItemAt(kept->list->addBomRow(), 0, L"2");
+    ZynDbDataItem* row = nullptr;
+    EXPECT_EQ(kept->rows.GetItemAt(0, row), kOk);
+    kept->row = *row;
+    return kept;
+  }
+
+  /// What the kept wrappers read of the paper, the scale, the parts list and the title block.
+  static auto readings(KeptSheet& kept) {
+    std::tuple<Plenk::Paper_Direction, long, Plenk::PaperSizeDescription, double, int, unsigned long, unsigned long,
+               long, long, unsigned long, long, std::wstring>
+        all;
+    auto& [direction, quotient, size, scale, updates, rows, index, hidden, merged, cells, breaks, value] = all;
+    kept.own.getPaperDirection(direction);
+    kept.own.getPaperLongerQuot(quotient);
+    kept.own.getPaperSizeDescription(size);
+    kept.own.getPaperScale(scale);
+    kept.own.getIsUpdateDimAndTxtByScale(updates);
+    rows = kept.rows.GetItemCount();
+    index = kept.row.GetIndex();
+    hidden = kept.row.GetHideItemFlag();
+    merged = kept.row.GetMergeItemFlag();
+    cells = kept.row.GetSize();
+    breaks = kept.partsList.GetBreakLineSize();
+    value = take(kept.attribute.textString());
+    return all;
+  }
+};
+
+TEST_F(KeptSheetTest, ASheetOfADrawingThatHasBeenReadOverOrHasEndedTakesNoChange) {
+  fill();
+  const std::wstring file = fileNamed(L"drawing.jvr");
+  ASSERT_EQ(drawing().saveAs(file.c_str(), false, ZynDb::kJvrCurrent), kOk);
+  std::unique_ptr<KeptSheet> ofEndedDrawing;
+  {
+    ZynDbDatabase* working = &drawing();
+    ZynDbDatabase side(/*buildDefaultContents=*/true, /*aside=*/false);
+    fill();
+    ofEndedDrawing = keep();
+    zyndbHostApplicationServices()->setWorkingDatabase(working);
+  }
+  std::unique_ptr<KeptSheet> readOver = keep();
+  ASSERT_EQ(drawing().readJvrFile(file.c_str()), kOk);
+
+  ZynDbDataItem* spare = nullptr;
+  const std::vector<std::pair<const char*, std::function<Plenk::ErrorStatus(KeptSheet&)>>> writes{
+      {"writing the frame's values", [](KeptSheet& kept) { return kept.own.setFrameInfo(kept.frame.get()); }},
+      {"writing the title block's values", [](KeptSheet& kept) { return kept.own.setTitleInfo(kept.title.get()); }},
+      {"writing them through a block template",
+       [](KeptSheet& kept) { return kept.blocks.setTitleInfo(kept.blockTitle.get()); }},
+      {"writing them into text cells", [](KeptSheet& kept) { return kept.cells.setTitleInfo(kept.cellTitle.get()); }},
+      {"writing a parameter table's values",
+       [](KeptSheet& kept) { return kept.own.setParaTableInfoAt(0, kept.table.get()); }},
+      {"writing the parts list", [](KeptSheet& kept) { return kept.own.setBomInfo(kept.list.get()); }},
+      {"adding a balloon",
+       [](KeptSheet& kept) {
+         return kept.own.genPartNoByCurrentStyle(L"1", {}, {50, 50, 0});
+       }},
+      {"taking a frame from a file", [&](KeptSheet& kept) { return kept.own.setFrameByFile(file.c_str()); }},
+      {"taking a title block from a file", [&](KeptSheet& kept) { return kept.own.setTitleByFile(file.c_str()); }},
+      {"taking a parameter table from a file",
+       [&](KeptSheet& kept) { return kept.own.setParaTableByFile({}, file.c_str()); }},
+      {"adding a row with read access",
+       [&](KeptSheet& kept) {
+         spare = newRow({L"9"});
+         return kept.rows.AddItem_RealTime(spare);
+       }},
+      {"removing the rows with read access", [](KeptSheet& kept) { return kept.rows.RemoveAllItems_RealTime(); }},
+      {"numbering a row", [](KeptSheet& kept) { return kept.row.SetIndex(7); }},
+      {"hiding a row", [](KeptSheet& kept) { return kept.row.SetHideItemFlag(1); }},
+      {"merging a row", [](KeptSheet& kept) { return kept.row.SetMergeItemFlag(1); }},
+      {"sizing a row", [](KeptSheet& kept) { return kept.row.ResetSize(9); }},
+      {"removing the list's break lines", [](KeptSheet& kept) { return kept.partsList.EmptyBreakLines(); }},
+      {"writing an attribute with read access",
+       [](KeptSheet& kept) { return kept.attribute.setTextString_RealTime(L"changed"); }},
+  };
+  for (KeptSheet* kept : {readOver.get(), ofEndedDrawing.get()}) {
+    const char* which = kept == readOver.get() ? "read over" : "ended";
+    const auto before = readings(*kept);
+    for (const auto& [name, write] : writes) {
+      EXPECT_EQ(write(*kept), Plenk::kNotAvailable) << name << ", " << which;
+    }
+    // Those without a result do nothing.
+    kept->own.setPaperDirection(Plenk::kPaperPortrait);
+    kept->own.setPaperLongerQuot(2);
+    kept->own.setPaperSizeDescription(Plenk::kPaperSizeA1);
+    kept->own.setPaperScale(4);
+    kept->own.setIsUpdateDimAndTxtByScale(0);
+    EXPECT_EQ(readings(*kept), before) << which;
+    delete spare;
+  }
+
+  // The working drawing is as it was read.
+  EXPECT_EQ(valuesOf(frameInfo()), (Values{{L"Zone", L"A"}}));
+  EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Name", L"Shaft"}}));
+  ASSERT_EQ(sheet().getParaTableCount(), 1);
+  EXPECT_EQ(valuesOf(tableInfo(0)), (Values{{L"Teeth", L"17"}}));
+  EXPECT_EQ(rowsOf(listOf(sheet()), 1), (Rows{{L"1"}}));
+  EXPECT_EQ(paperScale(), 1);
 }
 
 }  // namespace
