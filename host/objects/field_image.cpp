@@ -95,10 +95,10 @@ class HandoverScope {
 /// An image to copy through: the thread's spare, with the room that it has grown, or else one of its own, which
 /// becomes the spare when the thread has none yet. A copy of parts within a copy thus takes another.
 ///
-/// The spare keeps at most 64 KB of room. That holds the image of nearly every object that is copied, a polyline of a
-/// thousand vertices among them, so those copies take nothing from the heap; while the copy of a larger one costs so
-/// much more than growing the room again that keeping it would save nothing, and would hold its memory until the
-/// thread ends.
+/// The spare keeps at most 64 KB of room for the values of fields. That holds the image of nearly every object that is
+/// copied, a polyline of a thousand vertices among them, so those copies take nothing from the heap; while the copy of
+/// a larger one costs so much more than growing the room again that keeping it would save nothing, and would hold its
+/// memory until the thread ends.
 class ScratchImage {
  public:
   ScratchImage() : image_(Spare::take()) {
@@ -110,9 +110,8 @@ class ScratchImage {
   ScratchImage& operator=(const ScratchImage&) = delete;
   ~ScratchImage() {
     image_->dropFrom({});
-    if (image_->room() > kLargestKeptRoom) image_->freeRoom();
-    if (own_) {
-      Spare::keep(own_);
+    if (own_ || image_->room() > kLargestKeptRoom) {
+      settle();
     } else {
       Spare::giveBack(image_);
     }
@@ -121,6 +120,17 @@ class ScratchImage {
   FieldImages* operator->() const { return image_; }
 
  private:
+  /// The rarer ends, kept out of the path that each copy takes: an image that has grown too large to keep, or one of
+  /// its own to keep as the thread's spare.
+  [[gnu::noinline]] void settle() {
+    if (image_->room() > kLargestKeptRoom) image_->freeRoom();
+    if (own_) {
+      Spare::keep(own_);
+    } else {
+      Spare::giveBack(image_);
+    }
+  }
+
   using Spare = zyn::ThreadSpare<std::unique_ptr<FieldImages>>;
   static constexpr std::size_t kLargestKeptRoom = std::size_t{64} * 1024;
 
@@ -170,10 +180,7 @@ void FieldImages::dropFrom(Place place) {
   shared_.resize(place.shared);
 }
 
-std::size_t FieldImages::room() const {
-  return stored().size() + remaining() + references_.capacity() * sizeof(Ref<Object>) +
-         shared_.capacity() * sizeof(std::shared_ptr<const void>);
-}
+std::size_t FieldImages::room() const { return stored().size() + remaining(); }
 
 void FieldImages::freeRoom() {
   Archive::freeRoom();

@@ -27,9 +27,10 @@ class FieldImages final : private Archive {
   /// Gives the image's fields to an object of the same class. An image is given once: its links and parts go with it.
   void apply(Place place, Object& target);
   void dropFrom(Place place);
-  /// The bytes that the image has grown for what it holds and will hold.
+  /// The bytes that the image has grown for the values of fields, which grow with an object's size, as a polyline's
+  /// vertices do. Its lists of links and parts hold a few items for any object.
   std::size_t room() const;
-  /// Frees that room, once the image holds nothing.
+  /// Frees that room and the lists', once the image holds nothing.
   void freeRoom();
 
  private:
