@@ -32,7 +32,8 @@ class ZYN_API ZynDbDimDatum : public ZynDbSurfaceSymbolOf<ZynDbDimDatum> {
   double symbolAngle() const;
   Plenk::ErrorStatus setSymbolAngle(double angle);
 
-  /// A `zyn::symbol::DatumFrame`: the style's until it is set. The setter makes no open-state check and answers `kOk`.
+  /// A `zyn::symbol::DatumFrame`: the style's until it is set. The setter makes no open-state check and answers `kOk`,
+  /// unless the datum's drawing has ended or has been read over.
   short symbolFrmStyle() const;
   Plenk::ErrorStatus setSymbolFrmStyle(short frame);
   /// The same for the `zyn::symbol::DatumFoot`.

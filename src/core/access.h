@@ -143,13 +143,19 @@ inline Plenk::ErrorStatus checkChange(const ZynDbObject& object) {
   return core && hasStateBit(*core, kObjFlagExpired) ? Plenk::kNotAvailable : Plenk::kOk;
 }
 
-/// For an operation that changes an object that need only be open for reading. Refused, as `kNotAvailable`, for an
-/// object whose drawing has gone.
+/// Without an open-state check, for an operation that changes an object all the same. Refused, as `kNotAvailable`, for
+/// an object whose drawing has gone.
+template <class I>
+Access<I> changingUnopened(const ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
+  const Plenk::ErrorStatus refused = checkChange(wrapper);
+  return refused == Plenk::kOk ? unchecked<I>(wrapper, lacking) : Access<I>(nullptr, refused);
+}
+
+/// For an operation that changes an object that need only be open for reading. Refused in the same way.
 template <class I>
 Access<I> readingToChange(const ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
-  const Access<I> access = reading<I>(wrapper, lacking);
-  const Plenk::ErrorStatus refused = checkChange(wrapper);
-  return refused == Plenk::kOk ? access : Access<I>(nullptr, refused);
+  wrapper.assertReadEnabled();
+  return changingUnopened<I>(wrapper, lacking);
 }
 
 /// What an operation that changes nothing answers once the write check lets it through.

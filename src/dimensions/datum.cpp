@@ -17,6 +17,7 @@ short overriddenOrStyles(const ZynDbDimDatum& symbol, DatumOverride id, auto sty
 }
 
 Plenk::ErrorStatus setOverride(const ZynDbDimDatum& symbol, DatumOverride id, short value) {
+  if (const Plenk::ErrorStatus refused = checkChange(symbol); refused != Plenk::kOk) return refused;
   unchecked<Datum>(symbol).call(&Datum::setOverride, id, Variant::ofInt16(value).get());
   return Plenk::kOk;
 }

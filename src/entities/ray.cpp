@@ -54,13 +54,13 @@ ZynDbRay::ZynDbRay(IKwZynObject* implementation) { bindOrCreate(implementation, 
 ZynGePoint3d ZynDbRay::basePoint() const { return unchecked<IKwDbRay>(*this).point(&IKwDbRay::getBasePoint); }
 
 void ZynDbRay::setBasePoint(const ZynGePoint3d& point) {
-  unchecked<IKwDbRay>(*this).setPoint(&IKwDbRay::setBasePoint, point);
+  changingUnopened<IKwDbRay>(*this).setPoint(&IKwDbRay::setBasePoint, point);
 }
 
 ZynGeVector3d ZynDbRay::unitDir() const { return directionOf(unchecked<IKwDbRay>(*this)); }
 
 void ZynDbRay::setUnitDir(const ZynGeVector3d& direction) {
-  unchecked<IKwDbRay>(*this).setVector(&IKwDbRay::setDirection, direction);
+  changingUnopened<IKwDbRay>(*this).setVector(&IKwDbRay::setDirection, direction);
 }
 
 Plenk::ErrorStatus ZynDbRay::getSplitCurves(const ZynArray<ZynGePoint3d>& points, ZynArray<void*>& curves) const {
@@ -83,13 +83,13 @@ ZynDbXline::ZynDbXline(IKwZynObject* implementation) { bindOrCreate(implementati
 ZynGePoint3d ZynDbXline::basePoint() const { return unchecked<IKwDbXline>(*this).point(&IKwDbXline::getBasePoint); }
 
 void ZynDbXline::setBasePoint(const ZynGePoint3d& point) {
-  unchecked<IKwDbXline>(*this).setPoint(&IKwDbXline::setBasePoint, point);
+  changingUnopened<IKwDbXline>(*this).setPoint(&IKwDbXline::setBasePoint, point);
 }
 
 ZynGeVector3d ZynDbXline::unitDir() const { return directionOf(unchecked<IKwDbXline>(*this)); }
 
 void ZynDbXline::setUnitDir(const ZynGeVector3d& direction) {
-  unchecked<IKwDbXline>(*this).setVector(&IKwDbXline::setDirection, direction);
+  changingUnopened<IKwDbXline>(*this).setVector(&IKwDbXline::setDirection, direction);
 }
 
 Plenk::ErrorStatus ZynDbXline::getSplitCurves(const ZynArray<ZynGePoint3d>& points, ZynArray<void*>& curves) const {

@@ -11,11 +11,13 @@
 #include <zyndb/attribute.h>
 #include <zyndb/bom_table.h>
 #include <zyndb/data_table.h>
+#include <zyndb/datum.h>
 #include <zyndb/dictionary.h>
 #include <zyndb/extension_record.h>
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
+#include <zyndb/ray.h>
 
 #include "tests/support/parts_list.h"
 #include "tests/support/sheet_test.h"
@@ -29,13 +31,16 @@ struct Kept {
   ZynDbPaperTable sheets;
   ZynDbPaperTableRecord sheet;
   ZynDbLine line;
+  ZynDbRay ray;
+  ZynDbDimDatum datum;
   std::unique_ptr<ZynDbBlockTableRecordIterator> walk;
   std::unique_ptr<ZynDbDictionaryIterator> entries;
 };
 
 class KeptWrapperTest : public SheetTest {
  protected:
-  /// A layer, a sheet and an entry of the named objects named "Kept", and a block "Kept" that holds two lines.
+  /// A layer, a sheet and an entry of the named objects named "Kept", and a block "Kept" that holds two lines, a ray
+  /// and a datum.
   static void fill(ZynDbDatabase& database) {
     ZynDbObjectId entry;
     EXPECT_EQ(namedObjects(database).setAt(L"Kept", new ZynDbXrecord, entry), kOk);
@@ -44,6 +49,11 @@ class KeptWrapperTest : public SheetTest {
     const ZynDbObjectId block = addBlock(L"Kept", database);
     append(new ZynDbLine(kStart, kEnd), block);
     append(new ZynDbLine(kStart, kEnd), block);
+    auto* ray = new ZynDbRay;
+    ray->setBasePoint(kStart);
+    ray->setUnitDir({1, 0, 0});
+    append(ray, block);
+    append(new ZynDbDimDatum(kStart, 0, 0, L"A"), block);
   }
 
   template <class Record, class Table>
@@ -62,7 +72,9 @@ class KeptWrapperTest : public SheetTest {
         record<ZynDbBlockTableRecord, ZynDbBlockTable>(database.blockTableId()),
         *sheets,
         open<ZynDbPaperTableRecord>(sheet, kOpenForWrite),
-        open<ZynDbLine>(entitiesOf(blockNamedKept(database)).front(), kOpenForWrite),
+        open<ZynDbLine>(entitiesOf(blockNamedKept(database))[0], kOpenForWrite),
+        open<ZynDbRay>(entitiesOf(blockNamedKept(database))[2]),
+        open<ZynDbDimDatum>(entitiesOf(blockNamedKept(database))[3]),
         nullptr,
         std::unique_ptr<ZynDbDictionaryIterator>(namedObjects(database).newIterator()),
     });
@@ -128,6 +140,7 @@ TEST_F(KeptWrapperTest, WrappersOfADrawingThatHasBeenReadOverOrHasEndedTakeNoCha
          EXPECT_EQ(entity, nullptr);
          return status;
        }},
+      {"styling a datum's frame", [](Kept& kept) { return kept.datum.setSymbolFrmStyle(2); }},
       {"opening the dictionary walk's entry",
        [](Kept& kept) {
          ZynDbObject* entry = nullptr;
@@ -146,10 +159,16 @@ TEST_F(KeptWrapperTest, WrappersOfADrawingThatHasBeenReadOverOrHasEndedTakeNoCha
     for (const auto& [name, write] : writes) {
       EXPECT_EQ(write(*kept), Plenk::kNotAvailable) << name << ", " << which;
     }
+    const short frame = kept->datum.symbolFrmStyle();
+    kept->ray.setBasePoint(kEnd);
+    kept->ray.setUnitDir({0, 1, 0});
     // What the wrappers read is as it was, and the line that the sheet refused is still the caller's.
     EXPECT_EQ(nameOf(kept->layer), L"Kept") << which;
     EXPECT_FALSE(kept->layer.isFrozen()) << which;
     EXPECT_EQ(kept->line.endPoint(), kEnd) << which;
+    EXPECT_EQ(kept->ray.basePoint(), kStart) << which;
+    EXPECT_EQ(kept->ray.unitDir(), ZynGeVector3d(1, 0, 0)) << which;
+    EXPECT_EQ(kept->datum.symbolFrmStyle(), frame) << which;
     EXPECT_TRUE(spare->ownerId().isNull()) << which;
     EXPECT_EQ(spare->database(), nullptr) << which;
     delete spare;
@@ -161,8 +180,8 @@ TEST_F(KeptWrapperTest, WrappersOfADrawingThatHasBeenReadOverOrHasEndedTakeNoCha
   EXPECT_TRUE(sheets().has(L"Kept"));
   EXPECT_EQ(sheets().CurrentPaperId(), sameHandle(modelSheet));
   EXPECT_TRUE(entitiesOf(drawing().currentSpaceId()).empty());
-  for (const ZynDbObjectId line : entitiesOf(blockNamedKept(drawing()))) {
-    EXPECT_EQ(open<ZynDbLine>(line).endPoint(), kEnd);
+  for (const ZynDbObjectId id : entitiesOf(blockNamedKept(drawing()))) {
+    if (const auto* line = ZynDbLine::cast(&open(id))) EXPECT_EQ(line->endPoint(), kEnd);
   }
 }
 
