@@ -14,7 +14,8 @@ class ZynDbDimStyleTableRecord;
 ///
 /// The constructors that take points also take a text, where null stands for the measurement, and a style, where the
 /// null id stands for the working drawing's current one. They report nothing. A `setPaperScale` multiplies the style's
-/// sizes, needs no open state and always answers `kOk`; a scale that is not a positive number changes nothing.
+/// sizes, needs no open state and answers `kOk` unless the dimension's drawing has ended or has been read over; a scale
+/// that is not a positive number changes nothing.
 ///
 /// A dimension that has no paper scale yet takes that of the sheet to which it is added, where annotations follow it.
 /// One that was made empty, and has not been given a style, likewise takes the drawing's current one.

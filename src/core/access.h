@@ -138,7 +138,7 @@ Access<I> writing(ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNot
 
 /// The check of an operation that changes an object without needing it open for writing: `kNotAvailable` for an object
 /// whose drawing has ended or has been read over, which takes no change, and `kOk` for any other.
-inline Plenk::ErrorStatus checkChange(const ZynDbObject& object) {
+inline Plenk::ErrorStatus checkChange(const ZynObject& object) {
   const auto core = implementationAs<IKwDbObject>(object);
   return core && hasStateBit(*core, kObjFlagExpired) ? Plenk::kNotAvailable : Plenk::kOk;
 }
@@ -146,7 +146,7 @@ inline Plenk::ErrorStatus checkChange(const ZynDbObject& object) {
 /// Without an open-state check, for an operation that changes an object all the same. Refused, as `kNotAvailable`, for
 /// an object whose drawing has gone.
 template <class I>
-Access<I> changingUnopened(const ZynDbObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
+Access<I> changingUnopened(const ZynObject& wrapper, Plenk::ErrorStatus lacking = Plenk::kNotAvailable) {
   const Plenk::ErrorStatus refused = checkChange(wrapper);
   return refused == Plenk::kOk ? unchecked<I>(wrapper, lacking) : Access<I>(nullptr, refused);
 }

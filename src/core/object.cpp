@@ -212,6 +212,7 @@ Ref<IKwZynObject> ZynDbObject::snapshotCopy() const {
 }
 
 Plenk::ErrorStatus ZynDbObject::copyFrom(const ZynObject* source) {
+  if (const Plenk::ErrorStatus refused = checkChange(*this); refused != Plenk::kOk) return refused;
   const Plenk::ErrorStatus status = ZynObject::copyFrom(source);
   notifyDependents(*this);
   return status;

@@ -26,9 +26,11 @@ void setTextAndStyle(const Access<IKwDbDimension>& dimension, const wchar_t* tex
 
 Plenk::ErrorStatus dimPostConstructCall(IKwZynObject* implementation);
 
-/// The body of every `setPaperScale`, which makes no open-state check and reports nothing.
+/// The body of every `setPaperScale`, which makes no open-state check and reports nothing, but that the symbol's
+/// drawing has gone.
 template <class I>
 Plenk::ErrorStatus setPaperScaleOf(const ZynObject& wrapper, double scale) {
+  if (const Plenk::ErrorStatus refused = checkChange(wrapper); refused != Plenk::kOk) return refused;
   unchecked<I>(wrapper).call(&I::setPaperScale, scale);
   return Plenk::kOk;
 }

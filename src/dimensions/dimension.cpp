@@ -44,7 +44,7 @@ wchar_t* affixOf(const ZynDbDimension& wrapper, HRESULT (Interface::*getter)(BST
 }
 
 Plenk::ErrorStatus setAffix(const ZynDbDimension& wrapper, HRESULT (Interface::*setter)(BSTR), const wchar_t* text) {
-  const auto dimension = unchecked<Interface>(wrapper);
+  const auto dimension = changingUnopened<Interface>(wrapper);
   return dimension && !text ? Plenk::kInvalidInput : dimension.setText(setter, text);
 }
 

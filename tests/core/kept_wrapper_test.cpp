@@ -17,6 +17,7 @@
 #include <zyndb/host_services.h>
 #include <zyndb/layer_table.h>
 #include <zyndb/line.h>
+#include <zyndb/linear_dimension.h>
 #include <zyndb/ray.h>
 
 #include "tests/support/parts_list.h"
@@ -33,14 +34,15 @@ struct Kept {
   ZynDbLine line;
   ZynDbRay ray;
   ZynDbDimDatum datum;
+  ZynDbRotatedDimension dimension;
   std::unique_ptr<ZynDbBlockTableRecordIterator> walk;
   std::unique_ptr<ZynDbDictionaryIterator> entries;
 };
 
 class KeptWrapperTest : public SheetTest {
  protected:
-  /// A layer, a sheet and an entry of the named objects named "Kept", and a block "Kept" that holds two lines, a ray
-  /// and a datum.
+  /// A layer, a sheet and an entry of the named objects named "Kept", and a block "Kept" that holds two lines, a ray,
+  /// a datum and a dimension.
   static void fill(ZynDbDatabase& database) {
     ZynDbObjectId entry;
     EXPECT_EQ(namedObjects(database).setAt(L"Kept", new ZynDbXrecord, entry), kOk);
@@ -54,6 +56,7 @@ class KeptWrapperTest : public SheetTest {
     ray->setUnitDir({1, 0, 0});
     append(ray, block);
     append(new ZynDbDimDatum(kStart, 0, 0, L"A"), block);
+    append(new ZynDbRotatedDimension(0, kStart, kEnd, {0, 5, 0}), block);
   }
 
   template <class Record, class Table>
@@ -75,6 +78,7 @@ class KeptWrapperTest : public SheetTest {
         open<ZynDbLine>(entitiesOf(blockNamedKept(database))[0], kOpenForWrite),
         open<ZynDbRay>(entitiesOf(blockNamedKept(database))[2]),
         open<ZynDbDimDatum>(entitiesOf(blockNamedKept(database))[3]),
+        open<ZynDbRotatedDimension>(entitiesOf(blockNamedKept(database))[4]),
         nullptr,
         std::unique_ptr<ZynDbDictionaryIterator>(namedObjects(database).newIterator()),
     });
@@ -141,6 +145,13 @@ TEST_F(KeptWrapperTest, WrappersOfADrawingThatHasBeenReadOverOrHasEndedTakeNoCha
          return status;
        }},
       {"styling a datum's frame", [](Kept& kept) { return kept.datum.setSymbolFrmStyle(2); }},
+      {"scaling a dimension for its paper", [](Kept& kept) { return kept.dimension.setPaperScale(2); }},
+      {"giving a dimension a prefix", [](Kept& kept) { return kept.dimension.setDimensionPrefix(L"2x"); }},
+      {"copying another line into a line",
+       [](Kept& kept) {
+         const ZynDbLine other({7, 7, 0}, {8, 8, 0});
+         return kept.line.copyFrom(&other);
+       }},
       {"opening the dictionary walk's entry",
        [](Kept& kept) {
          ZynDbObject* entry = nullptr;
