@@ -34,7 +34,7 @@ resbuf* ZynDbObject::xData(const wchar_t* appName) const {
 }
 
 Plenk::ErrorStatus ZynDbObject::setXData(const resbuf* list) {
-  const auto object = unchecked<IKwDbObject>(*this);
+  const auto object = changingUnopened<IKwDbObject>(*this);
   if (!object) return object.failure();
   auto holder = findHolder(object);
   if (!holder) holder = attachHolder(*object);

@@ -21,6 +21,7 @@
 #include <zyndb/ray.h>
 
 #include "tests/support/parts_list.h"
+#include "tests/support/result_lists.h"
 #include "tests/support/sheet_test.h"
 
 namespace {
@@ -147,6 +148,8 @@ TEST_F(KeptWrapperTest, WrappersOfADrawingThatHasBeenReadOverOrHasEndedTakeNoCha
       {"styling a datum's frame", [](Kept& kept) { return kept.datum.setSymbolFrmStyle(2); }},
       {"scaling a dimension for its paper", [](Kept& kept) { return kept.dimension.setPaperScale(2); }},
       {"giving a dimension a prefix", [](Kept& kept) { return kept.dimension.setDimensionPrefix(L"2x"); }},
+      {"giving a line extension data",
+       [](Kept& kept) { return setXData(kept.line, zynutBuildList(1001, L"App", 1070, 1, 0)); }},
       {"copying another line into a line",
        [](Kept& kept) {
          const ZynDbLine other({7, 7, 0}, {8, 8, 0});
@@ -177,6 +180,7 @@ TEST_F(KeptWrapperTest, WrappersOfADrawingThatHasBeenReadOverOrHasEndedTakeNoCha
     EXPECT_EQ(nameOf(kept->layer), L"Kept") << which;
     EXPECT_FALSE(kept->layer.isFrozen()) << which;
     EXPECT_EQ(kept->line.endPoint(), kEnd) << which;
+    EXPECT_EQ(xDataOf(kept->line), "") << which;
     EXPECT_EQ(kept->ray.basePoint(), kStart) << which;
     EXPECT_EQ(kept->ray.unitDir(), ZynGeVector3d(1, 0, 0)) << which;
     EXPECT_EQ(kept->datum.symbolFrmStyle(), frame) << which;
