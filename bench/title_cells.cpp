@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string>
 
+#include <zyndb/block_reference.h>
+#include <zyndb/block_table.h>
 #include <zyndb/paper_table.h>
 #include <zyndb/text.h>
 
@@ -58,7 +60,52 @@ double writeTitle(int count) {
   return seconds;
 }
 
+/// A title cell written once on a sheet where a block's one text is shown by many references; the time is for one
+/// reference.
+double writeBesideShownText(int count) {
+  const BenchDrawing drawing;
+  append(drawing, new ZynDbLine({0, 0, 0}, {800, 600, 0}));
+  append(drawing, new ZynDbText({610, 20, 0}, L"Shaft"));
+  ZynDbObject* object = nullptr;
+  check(zyndbOpenObject(object, drawing.database.blockTableId(), ZynDb::kOpenForWrite));
+  auto* block = new ZynDbBlockTableRecord;
+  check(block->setName(L"Mark"));
+  ZynDbObjectId mark;
+  check(static_cast<ZynDbBlockTable*>(object)->add(mark, block));
+  auto* text = new ZynDbText({0, 0, 0}, L"M6");
+  check(block->appendZynDbEntity(text));
+  check(text->close());
+  check(block->close());
+  check(object->close());
+  for (int i = 0; i < count; ++i) {
+    auto* reference = new ZynDbBlockReference;
+    check(reference->setBlockTableRecord(mark));
+    check(reference->setPosition({10 + (i % 256) * 2.0, 200 + (i / 256) * 1.0, 0}));
+    append(drawing, reference);
+  }
+
+  const ScratchFile layout;
+  std::ofstream file(layout.path);
+  file << "scale = 2\ntitle.size = 100, 40\ntitle.cell = 0, 0, 50, 20, Name\n";
+  file.close();
+  ZynDbPaperTable* sheets = nullptr;
+  check(drawing.database.getPaperTable(sheets, ZynDb::kOpenForRead));
+  ZynDbPaperTableRecord* sheet = sheets->CurrentPaper();
+  sheet->setTemplateFile(layout.path.wstring().c_str(), Plenk::kTextCellTemplate);
+  ZynAttCollInfoObject* info = nullptr;
+  sheet->getTitleInfo(&info);
+  check(info->getAttributesCount() == 1);
+  info->setAttributeValue(L"Pin", 0);
+  const double seconds = secondsEach(count, [&] { check(sheet->setTitleInfo(info)); });
+  ZynDbPaperTableRecord::ReleaseAttCollInfoObject(info);
+  return seconds;
+}
+
 const bool registered = compare("growth/title cells with a far text", [] { return writeTitle(kManyCells); },
                                 kGrowthLimit, {"a tenth of the cells", [] { return writeTitle(kFewCells); }});
+
+const bool shownRegistered =
+    compare("growth/title cell beside a text shown by many references", [] { return writeBesideShownText(16'384); },
+            kGrowthLimit, {"a tenth of the references", [] { return writeBesideShownText(1'638); }});
 
 }  // namespace

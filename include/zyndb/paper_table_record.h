@@ -111,12 +111,14 @@ class ZYN_API ZynDbPaperTableRecord : public ZynDbBlockTableRecord {
   ///
   /// A text cell's value goes to the cell's own text, the one that the template read from it, and to no other, so
   /// that every other cell reads as it did; a change of letter case alone is not written, and an empty cell gets a new
-  /// text at its centre. Where the cell's text is one of a block that shows in other places too, the block reference
-  /// that shows it there is first taken apart into the sheet, and so is each within it that shows the text, so that
-  /// the cell has a text of its own in its place. The pieces come after all else in the sheet: where the cell also
-  /// holds a text that came after that reference, the cell shows that one once the template is loaded again. A value
-  /// too long for its cell moves its text so that the text's centre stays where it was: a cell's text is the one whose
-  /// centre lies in it.
+  /// text at its centre. Where the cell's text is one of a block that shows in other places too, in this sheet or in
+  /// any other block or sheet of the drawing, the block reference that shows it there is first taken apart into the
+  /// sheet, and so is each within it that shows the text, so that the cell has a text of its own in its place; a
+  /// block's text is changed in place only where that block, and each that holds a reference of it on the way, has no
+  /// other reference in the drawing. The texts of other cells that the reference showed go to their copies among the
+  /// pieces, which come after all else in the sheet: where the cell also holds a text that came after that reference,
+  /// the cell shows that one once the template is loaded again. A value too long for its cell moves its text so that
+  /// the text's centre stays where it was: a cell's text is the one whose centre lies in it.
   Plenk::ErrorStatus setFrameInfo(const ZynAttCollInfoObject* info);
   Plenk::ErrorStatus setTitleInfo(const ZynAttCollInfoObject* info);
 

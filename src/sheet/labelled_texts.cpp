@@ -25,6 +25,14 @@ void copySettings(const Ref<IKwDbText>& from, IKwDbText& to) {
 
 const IUnknown* identityOf(const auto& object) { return query<IUnknown>(object).get(); }
 
+struct IdentitiesHash {
+  std::size_t operator()(const std::vector<const IUnknown*>& identities) const {
+    std::size_t hash = identities.size();
+    for (const IUnknown* each : identities) hash = hash * 1000003 ^ std::hash<const IUnknown*>{}(each);
+    return hash;
+  }
+};
+
 }  // namespace
 
 LabelledTexts::LabelledTexts(const Ref<IKwDbBlockTableRecord>& block, double side) : block_(block), side_(side) {
@@ -109,22 +117,24 @@ TakenTexts LabelledTexts::taken() const {
 }
 
 std::vector<std::optional<LabelledTexts::Place>> LabelledTexts::markTaken(const TakenTexts& taken) {
+  // Each place by the text and the references of its way, so that a text shown in many places costs no more than many
+  // texts.
+  std::unordered_map<std::vector<const IUnknown*>, Place, IdentitiesHash> byWay;
+  byWay.reserve(found_.size());
+  for (Place place = 0; place < found_.size(); ++place) {
+    if (found_[place].isGone) continue;
+    std::vector<const IUnknown*> key{identityOf(found_[place].text)};
+    for (const Reference& reference : found_[place].way) key.push_back(identityOf(reference));
+    byWay.try_emplace(std::move(key), place);
+  }
   std::vector<std::optional<Place>> places;
   places.reserve(taken.origins.size());
   for (const TextOrigin& origin : taken.origins) {
-    const auto known = placesOf_.find(identityOf(coreOf(origin.text)));
+    std::vector<const IUnknown*> key{identityOf(coreOf(origin.text))};
+    for (const ZynDbObjectId id : origin.way) key.push_back(identityOf(coreOf(id)));
+    const auto known = byWay.find(key);
     std::optional<Place> at;
-    if (known != placesOf_.end()) {
-      for (const Place place : known->second) {
-        const std::vector<Reference>& way = found_[place].way;
-        if (std::ranges::equal(way, origin.way, [](const Reference& reference, ZynDbObjectId id) {
-              return sameObject(reference, coreOf(id));
-            })) {
-          at = place;
-          break;
-        }
-      }
-    }
+    if (known != byWay.end()) at = known->second;
     if (at) found_[*at].isTaken = true;
     places.push_back(at);
   }
@@ -143,9 +153,50 @@ ZynGePoint3d LabelledTexts::centerOf(Place place) {
   return found.box->center();
 }
 
-bool LabelledTexts::isShownOnce(Place place) const {
+bool LabelledTexts::isShownOnce(Place place) {
   const auto& places = placesOf_.at(identityOf(found_[place].text));
-  return std::ranges::count_if(places, [&](Place each) { return !found_[each].isGone; }) == 1;
+  if (std::ranges::count_if(places, [&](Place each) { return !found_[each].isGone; }) != 1) return false;
+  // A block referenced elsewhere too, as on another sheet or in a block that this sheet does not show, shows its texts
+  // there as well.
+  return std::ranges::all_of(found_[place].way, [&](const Reference& reference) {
+    return referenceCounts()[identityOf(blockOf(reference))] == 1;
+  });
+}
+
+std::optional<LabelledTexts::Place> LabelledTexts::current(Place place) const {
+  std::optional<Place> now = place;
+  while (now && found_[*now].isGone) now = found_[*now].movedTo;
+  return now;
+}
+
+std::unordered_map<const IUnknown*, std::size_t>& LabelledTexts::referenceCounts() {
+  if (referenceCounts_) return *referenceCounts_;
+  referenceCounts_.emplace();
+  const auto drawing = fetch(query<IKwDbObject>(block_), &IKwDbObject::getDatabase);
+  std::vector<Ref<IKwDbBlockTableRecord>> blocks;
+  for (const auto& block : liveItems<IKwDbBlockTableRecord>(fetch(drawing, &IKwDatabase::blockTable))) {
+    blocks.push_back(block);
+  }
+  for (const auto& sheet : liveItems<IKwDbPaperTableRecord>(fetch(drawing, &IKwDatabase::sheetTable))) {
+    blocks.push_back(blockOf(sheet));
+  }
+  std::set<const IUnknown*> counted;
+  for (const auto& block : blocks) {
+    if (!block || !counted.insert(identityOf(block)).second) continue;
+    for (const auto& entity : liveItems<IKwDbEntity>(block)) {
+      if (const Reference reference = query<IKwDbBlockReference>(entity)) {
+        ++(*referenceCounts_)[identityOf(blockOf(reference))];
+      }
+    }
+  }
+  if (!counted.contains(identityOf(block_))) {
+    for (const auto& entity : liveItems<IKwDbEntity>(block_)) {
+      if (const Reference reference = query<IKwDbBlockReference>(entity)) {
+        ++(*referenceCounts_)[identityOf(blockOf(reference))];
+      }
+    }
+  }
+  return *referenceCounts_;
 }
 
 const std::set<LabelledTexts::Place>& LabelledTexts::findTextsByContent(std::wstring_view label) {
@@ -211,32 +262,42 @@ std::optional<LabelledTexts::Place> LabelledTexts::takeApart(Place place) {
   const auto pieces = fetch(query<IKwDbEntity>(reference), &IKwDbEntity::explodeToList);
   if (!entities || !context || !pieces) return std::nullopt;
 
-  const ZynGePoint3d center = centerOf(place);
-  const std::wstring label = found_[place].label;
-  for (const Place gone : throughReference_[identityOf(reference)]) {
-    unfile(gone);
-    found_[gone].isGone = true;
+  std::unordered_map<const IUnknown*, std::size_t>& counts = referenceCounts();
+  const std::vector<Place> gone = throughReference_[identityOf(reference)];
+  std::vector<ZynGePoint3d> centers;
+  for (const Place each : gone) {
+    centers.push_back(centerOf(each));
+    unfile(each);
+    found_[each].isGone = true;
   }
+  --counts[identityOf(blockOf(reference))];
   context->CommitErase(query<IKwDbObject>(reference).get());
 
   const Place first = found_.size();
   const BlockPath top{block_};
   for (const auto& piece : listItems<IKwDbEntity>(pieces)) {
     entities->append(query<IKwDbObject>(piece).get(), 0);
+    if (const Reference inner = query<IKwDbBlockReference>(piece)) ++counts[identityOf(blockOf(inner))];
     visit(top, piece, {});
   }
-  // The copy stands where the text stood and says what it said.
-  std::optional<Place> copy;
-  double nearest = 0;
-  for (Place each = first; each < found_.size(); ++each) {
-    if (found_[each].label != label) continue;
-    const double distance = centerOf(each).distanceTo(center);
-    if (!copy || distance < nearest) {
-      copy = each;
-      nearest = distance;
+  // Each copy stands where its text stood and says what it said; later writes of a cell whose text that was go to it.
+  std::unordered_map<std::wstring, std::vector<Place>> copies;
+  for (Place each = first; each < found_.size(); ++each) copies[found_[each].label].push_back(each);
+  for (std::size_t i = 0; i < gone.size(); ++i) {
+    double nearest = 0;
+    for (const Place each : copies[found_[gone[i]].label]) {
+      const double distance = centerOf(each).distanceTo(centers[i]);
+      if (!found_[gone[i]].movedTo || distance < nearest) {
+        found_[gone[i]].movedTo = each;
+        nearest = distance;
+      }
+    }
+    if (const auto copy = found_[gone[i]].movedTo; copy && found_[gone[i]].isTaken && !found_[*copy].isTaken) {
+      if (comeSince_) comeSince_->remove({*copy, centerOf(*copy)});
+      found_[*copy].isTaken = true;
     }
   }
-  return copy;
+  return found_[place].movedTo;
 }
 
 void LabelledTexts::add(const Ref<IKwDbText>& text) { take({.text = text}, nullptr); }

@@ -68,8 +68,12 @@ class LabelledTexts {
   ZynGePoint3d centerOf(Place place);
   /// Folded and trimmed.
   const std::wstring& labelOf(Place place) const { return found_[place].label; }
-  /// Whether no other place shows that text.
-  bool isShownOnce(Place place) const;
+  /// Whether the text shows at that place only, in the whole drawing: no other place of the walk shows it, and each
+  /// block on the way to it has that one reference, in any block or sheet.
+  bool isShownOnce(Place place);
+  /// Where the text of the place stands now: at the place itself, or, where a reference on the way to it has been
+  /// taken apart, at the copy of it that took its place; none where the pieces hold no such copy.
+  std::optional<Place> current(Place place) const;
   /// The text at the place gets the value. When its centre lay in the cell that is given, and the value would take it
   /// out, as one longer than the cell may, the text moves so that its centre stays where it was: a cell's text is
   /// found by its centre.
@@ -101,6 +105,8 @@ class LabelledTexts {
     bool isTaken = false;
     /// Whether it has gone with a reference that has been taken apart.
     bool isGone = false;
+    /// Then, the copy of it that the pieces of that reference hold, if any.
+    std::optional<Place> movedTo;
   };
   /// Those that say one thing, by their places in the walk.
   struct Saying {
@@ -119,6 +125,8 @@ class LabelledTexts {
   void refileAll(const Ref<IKwDbText>& text);
   /// Takes the outermost reference of the way to the place apart into the block, and answers the copy of the text.
   std::optional<Place> takeApart(Place place);
+  /// Of the live references of each block in the drawing, by the block; counted when first needed.
+  std::unordered_map<const IUnknown*, std::size_t>& referenceCounts();
 
   Ref<IKwDbBlockTableRecord> block_;
   double side_;
@@ -129,6 +137,7 @@ class LabelledTexts {
   std::unordered_map<const IUnknown*, std::vector<Place>> placesOf_;
   /// The places reached through each reference of the block itself, its attributes included.
   std::unordered_map<const IUnknown*, std::vector<Place>> throughReference_;
+  std::optional<std::unordered_map<const IUnknown*, std::size_t>> referenceCounts_;
   /// Of texts that no template took down; made when first asked for.
   std::optional<PointGrid> comeSince_;
 };

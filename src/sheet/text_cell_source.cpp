@@ -138,7 +138,13 @@ void TextCellSource::writeCell(const SheetBox& cell, const TemplateText* old, co
   if (old && writing.loaded.indexOf(*old) < writing.takenPlaces.size()) {
     own = writing.takenPlaces[writing.loaded.indexOf(*old)];
   }
-  if (!own) own = present.firstComeSinceIn(cell);
+  if (own) {
+    // Gone with a reference that an earlier write took apart, into pieces that hold no text in its place.
+    own = present.current(*own);
+    if (!own) return;
+  } else {
+    own = present.firstComeSinceIn(cell);
+  }
 
   if (!own) {
     if (!value.empty()) addText(cell.center(), value, writing);

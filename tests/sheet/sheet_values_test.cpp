@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <zyndb/attribute.h>
+#include <zyndb/block_reference.h>
 #include <zyndb/line.h>
 #include <zyndb/text.h>
 
@@ -204,6 +205,72 @@ TEST_F(SheetValuesTest, ACellWhoseTextABlockShowsInOtherCellsTooGetsATextOfItsOw
   EXPECT_EQ(sheet().setTitleInfo(changed(changed(titleInfo(), 0, L"J. Smith"), 1, L"K. Lee").get()), kOk);
   useTemplate(kSignatures, kTextCellTemplate);
   EXPECT_EQ(valuesOf(titleInfo()), (Values{{L"Checked", L"J. Smith"}, {L"Approved", L"K. Lee"}, {L"Date", L"-"}}));
+}
+
+std::vector<std::wstring> textsIn(ZynDbObjectId block) {
+  std::vector<std::wstring> texts;
+  for (const ZynDbObjectId id : entitiesOf(block)) texts.push_back(take(open<ZynDbText>(id).textString()));
+  return texts;
+}
+
+TEST_F(SheetValuesTest, ACellsWriteLeavesABlockThatShowsElsewhereTooAsItWas) {
+  // A block "Shown" whose texts stand in cells; what the block says wherever else it shows must stay.
+  struct Case {
+    const char* name;
+    std::vector<std::wstring> texts;
+    /// Where the block is placed on the sheet, and whether it is placed on a second sheet or in a block of no sheet.
+    std::vector<ZynGePoint3d> places;
+    bool onAnotherSheet;
+    bool inAnotherBlock;
+    Values expected;
+  };
+  const std::vector<Case> cases{
+      {"in two cells and on another sheet",
+       {L"-"},
+       {{318, 3, 0}, {348, 3, 0}},
+       true,
+       false,
+       {{L"Checked", L"J. Smith"}, {L"Approved", L"K. Lee"}, {L"Date", L"-"}}},
+      {"in two cells and in a block that no sheet shows",
+       {L"-"},
+       {{318, 3, 0}, {348, 3, 0}},
+       false,
+       true,
+       {{L"Checked", L"J. Smith"}, {L"Approved", L"K. Lee"}, {L"Date", L"-"}}},
+      // One reference shows two cells; once it is taken apart for the first, the second goes to its own copy.
+      {"one reference in two cells, and outside the title block",
+       {L"a", L"-"},
+       {{318, 3, 0}, {100, 200, 0}},
+       false,
+       false,
+       {{L"Checked", L"J. Smith"}, {L"Approved", L"K. Lee"}, {L"Date", L"-"}}},
+  };
+  const auto placeIn = [](ZynDbObjectId owner, ZynDbObjectId block, const ZynGePoint3d& position) {
+    auto* reference = new ZynDbBlockReference;
+    reference->setBlockTableRecord(block);
+    reference->setPosition(position);
+    append(reference, owner);
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::wstring name = L"Shown " + std::to_wstring(&each - cases.data());
+    for (const ZynDbObjectId id : entitiesOf(drawing().currentSpaceId())) erase(id);
+    append(new ZynDbLine({0, 0, 0}, {400, 300, 0}));
+    const ZynDbObjectId shown = addBlock(name.c_str());
+    for (std::size_t i = 0; i < each.texts.size(); ++i) {
+      append(new ZynDbText({30.0 * static_cast<double>(i), 0, 0}, each.texts[i].c_str()), shown);
+    }
+    for (const ZynGePoint3d& at : each.places) place(shown, at);
+    if (each.onAnotherSheet) placeIn(addSheet(L"Second"), shown, {50, 50, 0});
+    if (each.inAnotherBlock) placeIn(addBlock(L"Spare"), shown, {});
+    append(new ZynDbText({378, 3, 0}, L"-"));
+    useTemplate(kSignatures, kTextCellTemplate);
+
+    EXPECT_EQ(sheet().setTitleInfo(changed(changed(titleInfo(), 0, L"J. Smith"), 1, L"K. Lee").get()), kOk);
+    useTemplate(kSignatures, kTextCellTemplate);
+    EXPECT_EQ(valuesOf(titleInfo()), each.expected);
+    EXPECT_EQ(textsIn(shown), each.texts);
+  }
 }
 
 /// The same, with two cells: Name from x = 340 to 370, and Code from there to 400.
