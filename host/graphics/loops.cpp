@@ -161,6 +161,7 @@ std::vector<Loop> loopsForStyle(const std::vector<Loop>& loops, HatchStyle style
   if (style != HatchStyle::kOuter && style != HatchStyle::kIgnore) return loops;
   const int deepest = style == HatchStyle::kOuter ? 1 : 0;
   std::vector<Outline> outlines;
+  outlines.reserve(loops.size());
   for (const Loop& loop : loops) outlines.emplace_back(loop);
 
   std::vector<Loop> kept;

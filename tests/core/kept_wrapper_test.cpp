@@ -196,7 +196,9 @@ TEST_F(KeptWrapperTest, WrappersOfADrawingThatHasBeenReadOverOrHasEndedTakeNoCha
   EXPECT_EQ(sheets().CurrentPaperId(), sameHandle(modelSheet));
   EXPECT_TRUE(entitiesOf(drawing().currentSpaceId()).empty());
   for (const ZynDbObjectId id : entitiesOf(blockNamedKept(drawing()))) {
-    if (const auto* line = ZynDbLine::cast(&open(id))) EXPECT_EQ(line->endPoint(), kEnd);
+    if (const auto* line = ZynDbLine::cast(&open(id))) {
+      EXPECT_EQ(line->endPoint(), kEnd);
+    }
   }
 }
 
