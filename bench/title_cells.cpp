@@ -28,6 +28,22 @@ void append(const BenchDrawing& drawing, ZynDbEntity* entity) {
   check(entity->close());
 }
 
+/// Reads the current sheet's title through the layout, gives each of its cells a new value, and times writing them
+/// back; the time is divided by `count`.
+double secondsToWriteTitle(const BenchDrawing& drawing, const ScratchFile& layout, int cells, int count) {
+  ZynDbPaperTable* sheets = nullptr;
+  check(drawing.database.getPaperTable(sheets, ZynDb::kOpenForRead));
+  ZynDbPaperTableRecord* sheet = sheets->CurrentPaper();
+  sheet->setTemplateFile(layout.path.wstring().c_str(), Plenk::kTextCellTemplate);
+  ZynAttCollInfoObject* info = nullptr;
+  sheet->getTitleInfo(&info);
+  check(info->getAttributesCount() == cells);
+  for (int i = 0; i < cells; ++i) info->setAttributeValue((L"w" + std::to_wstring(i)).c_str(), i);
+  const double seconds = secondsEach(count, [&] { check(sheet->setTitleInfo(info)); });
+  ZynDbPaperTableRecord::ReleaseAttCollInfoObject(info);
+  return seconds;
+}
+
 /// Cell i holds the text "v" and i, and the sheet's lower right corner is the title block's.
 double writeTitle(int count) {
   const BenchDrawing drawing;
@@ -46,18 +62,7 @@ double writeTitle(int count) {
     append(drawing, new ZynDbText({left + 2, bottom + 2, 0}, (L"v" + std::to_wstring(i)).c_str()));
   }
   file.close();
-
-  ZynDbPaperTable* sheets = nullptr;
-  check(drawing.database.getPaperTable(sheets, ZynDb::kOpenForRead));
-  ZynDbPaperTableRecord* sheet = sheets->CurrentPaper();
-  sheet->setTemplateFile(layout.path.wstring().c_str(), Plenk::kTextCellTemplate);
-  ZynAttCollInfoObject* info = nullptr;
-  sheet->getTitleInfo(&info);
-  check(info->getAttributesCount() == count);
-  for (int i = 0; i < count; ++i) info->setAttributeValue((L"w" + std::to_wstring(i)).c_str(), i);
-  const double seconds = secondsEach(count, [&] { check(sheet->setTitleInfo(info)); });
-  ZynDbPaperTableRecord::ReleaseAttCollInfoObject(info);
-  return seconds;
+  return secondsToWriteTitle(drawing, layout, count, count);
 }
 
 /// A title cell written once on a sheet where a block's one text is shown by many references; the time is for one
@@ -88,17 +93,7 @@ double writeBesideShownText(int count) {
   std::ofstream file(layout.path);
   file << "scale = 2\ntitle.size = 100, 40\ntitle.cell = 0, 0, 50, 20, Name\n";
   file.close();
-  ZynDbPaperTable* sheets = nullptr;
-  check(drawing.database.getPaperTable(sheets, ZynDb::kOpenForRead));
-  ZynDbPaperTableRecord* sheet = sheets->CurrentPaper();
-  sheet->setTemplateFile(layout.path.wstring().c_str(), Plenk::kTextCellTemplate);
-  ZynAttCollInfoObject* info = nullptr;
-  sheet->getTitleInfo(&info);
-  check(info->getAttributesCount() == 1);
-  info->setAttributeValue(L"Pin", 0);
-  const double seconds = secondsEach(count, [&] { check(sheet->setTitleInfo(info)); });
-  ZynDbPaperTableRecord::ReleaseAttCollInfoObject(info);
-  return seconds;
+  return secondsToWriteTitle(drawing, layout, 1, count);
 }
 
 const bool registered = compare("growth/title cells with a far text", [] { return writeTitle(kManyCells); },
