@@ -1,10 +1,11 @@
 #include "host/objects/archive.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#include <platform/runtime/large_memory.h>
 
 namespace zynhost {
 namespace {
@@ -34,7 +35,7 @@ Archive::Archive(std::span<const std::byte> source, std::uint32_t version)
       cursor_(const_cast<std::byte*>(source.data())),
       end_(cursor_ + source.size()) {}
 
-Archive::~Archive() { std::free(buffer_); }
+Archive::~Archive() { zyn::giveBackLarge(buffer_, capacity()); }
 
 std::size_t Archive::count(std::size_t stored) {
   const std::size_t count = compact(stored);
@@ -49,18 +50,17 @@ std::size_t Archive::compact(std::size_t stored) {
 void Archive::makeRoom(std::size_t size) {
   if (loading()) throw MalformedData{};
   const std::size_t used = stored().size();
-  const std::size_t capacity = std::max({kFirstCapacity, 2 * used, used + size});
-  // realloc moves a large buffer by remapping it, without touching its pages again.
-  auto* grown = static_cast<std::byte*>(std::realloc(buffer_, capacity));
+  const std::size_t room = std::max({kFirstCapacity, 2 * used, used + size});
+  auto* grown = static_cast<std::byte*>(zyn::resizeLarge(buffer_, capacity(), room));
   if (!grown) throw std::bad_alloc();
   buffer_ = grown;
   cursor_ = grown + used;
-  end_ = grown + capacity;
+  end_ = grown + room;
 }
 
 void Archive::freeRoom() {
-  std::free(std::exchange(buffer_, nullptr));
-  cursor_ = end_ = nullptr;
+  zyn::giveBackLarge(buffer_, capacity());
+  buffer_ = cursor_ = end_ = nullptr;
 }
 
 void Archive::prefixLength(std::size_t start) {

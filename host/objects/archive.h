@@ -188,6 +188,8 @@ class Archive {
   }
 
   void makeRoom(std::size_t size);
+  /// The room of a storing archive.
+  std::size_t capacity() const { return buffer_ ? static_cast<std::size_t>(end_ - buffer_) : 0; }
   /// Writes the length of what has been stored since the byte at `start` into that byte and as many more as it needs.
   void prefixLength(std::size_t start);
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <platform/runtime/large_memory.h>
+
 #include "host/objects/object.h"
 
 namespace zynhost {
@@ -40,7 +42,7 @@ class FieldImages final : private Archive {
 
   Use use_;
   /// Every link and part in the order of the fields, the null ones too, so that the bytes need not say which are set.
-  std::vector<Ref<Object>> references_;
+  std::vector<Ref<Object>, zyn::LargeAllocator<Ref<Object>>> references_;
   /// What fields handed over as they are; see `handOver`.
   std::vector<std::shared_ptr<const void>> shared_;
 };

@@ -10,7 +10,7 @@
 namespace zynhost {
 
 struct Object::Extras {
-  // Every snapshot has these, and lives as long as the wrapper that took it.
+  // Every snapshot has these, and lives until the object that it was taken of is closed.
   static void* operator new(std::size_t size) { return allocateObject(size); }
   static void operator delete(void* extras, std::size_t size) noexcept { freeObject(extras, size); }
 

@@ -6,22 +6,13 @@
 #include <utility>
 
 #include <platform/runtime/block_heap.h>
+#include <platform/runtime/sanitizers.h>
 #include <platform/runtime/slab_pool.h>
-
-#ifdef __has_feature
-#if __has_feature(address_sanitizer)
-#define ZYN_ADDRESS_SANITIZER
-#endif
-#endif
 
 namespace zyn {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(ZYN_ADDRESS_SANITIZER)
-constexpr std::size_t kLargestPooled = 0;
-#else
-constexpr std::size_t kLargestPooled = 512;
-#endif
+constexpr std::size_t kLargestPooled = kUnderAddressSanitizer ? 0 : 512;
 constexpr std::size_t kGranule = 8;
 
 /// The pools of one thread, one for each size. They outlive the thread, since blocks may: process-wide objects are

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include <platform/runtime/mapping.h>
 #include <platform/runtime/slab_pool.h>
 
 namespace zyn {
@@ -63,23 +64,13 @@ constinit SlabMap slabs;
 
 }  // namespace
 
+static_assert(SlabPool::kSlabSize == kHugePageSize, "a slab is mapped aligned to its size");
+
 /// Stands at the start of its memory, which is aligned to its size, so that an object's address leads to it.
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): what other threads read has a cache line of its own
 struct alignas(64) SlabPool::Slab {
   Slab(SlabPool& owner, std::size_t size) : pool(&owner), blockSize(size) {}
 
-  /// Slabs side by side, aligned to their size, or null when the system has no room.
-  static std::byte* map(std::size_t count) {
-    const std::size_t length = (count + 1) * kSlabSize;
-    void* mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) return nullptr;
-    auto* first = static_cast<std::byte*>(mapped);
-    auto* start = reinterpret_cast<std::byte*>(of(first + kSlabSize - 1));
-    std::byte* end = start + count * kSlabSize;
-    if (start != first) ::munmap(first, start - first);
-    if (end != first + length) ::munmap(end, first + length - end);
-    return start;
-  }
   static Slab* of(const void* address) {
     return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(address) & ~(kSlabSize - 1));
   }
@@ -123,13 +114,13 @@ void SlabPool::addSlab(std::size_t size) {
   std::byte* place = nullptr;
   if (slabCount_ == 0) {
     // The first one takes only the small pages that it uses.
-    place = Slab::map(1);
+    place = mapAligned(kSlabSize);
   } else if (releasedCount_ > 0) {
     place = static_cast<std::byte*>(released_[--releasedCount_]);
   } else {
     if (fresh_ == freshEnd_) {
       // Each call that maps memory stops the threads that touch new pages, so the slabs come several at a time.
-      fresh_ = Slab::map(kFreshSlabs);
+      fresh_ = mapAligned(kFreshSlabs * kSlabSize);
       freshEnd_ = fresh_ ? fresh_ + kFreshSlabs * kSlabSize : nullptr;
       if (fresh_) ::madvise(fresh_, kFreshSlabs * kSlabSize, MADV_HUGEPAGE);
     }

@@ -15,6 +15,7 @@ namespace zyn {
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): what other threads write has a cache line of its own
 class SlabPool {
  public:
+  /// One huge page.
   static constexpr std::size_t kSlabSize = std::size_t{2} << 20;
   static constexpr std::size_t kFreshSlabs = 8;
 

@@ -85,9 +85,11 @@ class ZYN_API ZynObject {
   /// Keeps the drawing from deleting the wrapper when it ends: the caller deletes it.
   void keepForCaller() { word_ &= ~kOnHeap; }
 
-  /// The implementation of a copy taken before the object's first recorded change; null until then.
+  /// The implementation of a copy taken before the object's first recorded change since it was opened; null until then.
   IKwZynObject* snapshot() const { return snapshot_.get(); }
   void takeSnapshot();
+  /// Once a close has committed the change, the copy stands for nothing, and the next change takes one of its own.
+  void dropSnapshot() { snapshot_ = nullptr; }
   /// The implementation that `takeSnapshot` keeps: here that of a clone. A database object's is a copy of its
   /// implementation made without a wrapper, so a class that keeps data in its wrapper and copies it in `clone` answers
   /// `implementationOfClone()` here, as the elevation mark does.

@@ -151,6 +151,7 @@ Plenk::ErrorStatus ZynDbObject::close() {
   } else {
     return Plenk::kOk;
   }
+  dropSnapshot();
   core->clearStateBits(kOpenStateBits);
   return Plenk::kOk;
 }

@@ -33,6 +33,18 @@ TEST_F(ObjectProtocolTest, OnlyTheFirstChangeTakesASnapshotAndOnlyTheFirstAfterA
   EXPECT_EQ(object->takeCalls(), "modified notified ");
 }
 
+TEST_F(ObjectProtocolTest, ACloseThatCommitsLetsTheSnapshotGoAndTheNextOpeningTakesItsOwn) {
+  object->state = kObjFlagInDatabase | kObjFlagOpenWrite;
+  wrapper.assertWriteEnabled();
+  const std::uint32_t held = referencesTo(*object->copy());
+  EXPECT_EQ(wrapper.close(), kOk);
+  EXPECT_EQ(referencesTo(*object->copy()), held - 1);
+
+  object->state = kObjFlagInDatabase | kObjFlagOpenWrite;
+  wrapper.assertWriteEnabled();
+  EXPECT_EQ(object->takeCalls(), "copied notified modified notified copied notified modified notified ");
+}
+
 TEST_F(ObjectProtocolTest, AnObjectThatTheHostHoldsIsCheckedButGetsNoSnapshot) {
   wrapper.assertWriteEnabled();
   EXPECT_EQ(object->takeCalls(), "");

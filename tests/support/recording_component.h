@@ -18,6 +18,8 @@ class RecordingComponent final : public Implements<BareComponent, IKwDbObject> {
   std::string takeCalls() { return std::exchange(calls_, {}); }
 
   std::uint32_t state;
+  /// What `duplicate` hands out.
+  const Ref<BareComponent>& copy() const { return copy_; }
 
   HRESULT setStateBits(std::uint32_t mask) override {
     state |= mask;

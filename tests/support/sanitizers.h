@@ -1,10 +1,5 @@
 #pragma once
 
-/// Under the address sanitizer, memory comes from the sanitizer's own heap.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kUnderAddressSanitizer = true;
-#elif defined(__has_feature)
-inline constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
-#else
-inline constexpr bool kUnderAddressSanitizer = false;
-#endif
+#include <platform/runtime/sanitizers.h>
+
+using zyn::kUnderAddressSanitizer;
