@@ -18,7 +18,12 @@ constexpr std::size_t kGranule = 8;
 /// The pools of one thread, one for each size. They outlive the thread, since blocks may: process-wide objects are
 /// made on whichever thread first needs them and go as the process ends.
 struct Heap {
+  Heap() {
+    for (SlabPool& pool : pools) pool.shareSpares(spares);
+  }
+
   std::array<SlabPool, kLargestPooled / kGranule + 1> pools;
+  SlabSpares spares;
   Heap* nextLeft = nullptr;
 };
 
@@ -53,6 +58,7 @@ void leave(void* left) {
   threadHeap = nullptr;
   auto* heap = static_cast<Heap*>(left);
   for (SlabPool& pool : heap->pools) pool.trim();
+  heap->spares.giveBackMemory();
   leftHeaps.leave(heap);
 }
 

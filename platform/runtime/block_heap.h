@@ -10,7 +10,8 @@ namespace zyn {
 // most of its time on touching new pages, so blocks of one size lie side by side, without headers, in slabs that the
 // system can supply as single huge pages. Each thread takes blocks from slabs of its own, without a lock, and gives
 // its own back the same way; a block that another thread gives back reaches its thread through a list that waits
-// until that thread runs out of room. A thread's slabs outlive it: the next thread that starts to take blocks takes
+// until that thread runs out of room. An empty slab serves any size of the same thread again, so that a drawing that
+// follows another takes no fresh pages. A thread's slabs outlive it: the next thread that starts to take blocks takes
 // them over, with whatever blocks are still alive in them. A child that a fork makes goes on with the slabs of the
 // thread that forked. Under the address sanitizer blocks come from the ordinary heap, where it can watch them.
 

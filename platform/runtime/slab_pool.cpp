@@ -99,6 +99,17 @@ struct alignas(64) SlabPool::Slab {
   const std::size_t blockSize;
 };
 
+bool SlabSpares::keep(void* slab) noexcept {
+  // Marking the memory free changes no mapping, and so stops no other thread.
+  if (count_ == slabs_.size() || ::madvise(slab, SlabPool::kSlabSize, MADV_FREE) != 0) return false;
+  slabs_[count_++] = slab;
+  return true;
+}
+
+void SlabSpares::giveBackMemory() noexcept {
+  for (std::size_t i = 0; i < count_; ++i) ::madvise(slabs_[i], SlabPool::kSlabSize, MADV_DONTNEED);
+}
+
 void* SlabPool::take(std::size_t size) {
   if (!withRoom_) [[unlikely]] {
     takeInGivenBack();
@@ -115,8 +126,8 @@ void SlabPool::addSlab(std::size_t size) {
   if (slabCount_ == 0) {
     // The first one takes only the small pages that it uses.
     place = mapAligned(kSlabSize);
-  } else if (releasedCount_ > 0) {
-    place = static_cast<std::byte*>(released_[--releasedCount_]);
+  } else if (void* spare = spares_ ? spares_->take() : nullptr) {
+    place = static_cast<std::byte*>(spare);
   } else {
     if (fresh_ == freshEnd_) {
       // Each call that maps memory stops the threads that touch new pages, so the slabs come several at a time.
@@ -196,12 +207,7 @@ void SlabPool::release(Slab* slab) noexcept {
   *link = slab->nextMapped;
   slabs.remove(slab);
   --slabCount_;
-  // Giving the memory back while keeping the addresses stops no other thread.
-  if (releasedCount_ < released_.size() && ::madvise(slab, kSlabSize, MADV_DONTNEED) == 0) {
-    released_[releasedCount_++] = slab;
-  } else {
-    ::munmap(slab, kSlabSize);
-  }
+  if (!spares_ || !spares_->keep(slab)) ::munmap(slab, kSlabSize);
 }
 
 }  // namespace zyn

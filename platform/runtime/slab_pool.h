@@ -6,12 +6,32 @@
 
 namespace zyn {
 
+/// The empty slabs that the pools of one thread keep for any of them, so that a drawing that follows another one on the
+/// thread needs no fresh pages. Their memory is marked free: the system takes it back where it runs short, and leaves
+/// it in place otherwise. Only the thread that owns the pools uses it.
+class SlabSpares {
+ public:
+  /// 64 MB.
+  static constexpr std::size_t kMostKept = 32;
+
+  /// Null when it keeps none.
+  void* take() noexcept { return count_ > 0 ? slabs_[--count_] : nullptr; }
+  /// False, and the slab stays the caller's, when it keeps as many as it may.
+  bool keep(void* slab) noexcept;
+  /// Gives the memory of every slab that it keeps back to the system, and keeps their addresses.
+  void giveBackMemory() noexcept;
+
+ private:
+  std::array<void*, kMostKept> slabs_{};
+  std::size_t count_ = 0;
+};
+
 /// Memory for objects of one size, which every call names, with one thread at a time as its owner. Only the owner
 /// takes blocks and gives them back, without a lock; any other thread hands a block to `receive`, which puts it on a
 /// list of its own, and the owner takes that list whole when its slabs have no room left. A call that maps or unmaps
 /// memory stops every other thread of the process that touches a new page, so slabs are mapped several at a time, and
-/// the addresses of a few whose memory has gone back to the system are kept for the next ones. It has no destructor to
-/// run, so that static objects can give their memory back at any time.
+/// empty ones go to the spares that the pool shares with the thread's other pools. It has no destructor to run, so
+/// that static objects can give their memory back at any time.
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): what other threads write has a cache line of its own
 class SlabPool {
  public:
@@ -33,6 +53,8 @@ class SlabPool {
   void trim() noexcept;
 
   std::size_t slabCount() const { return slabCount_; }
+  /// Without spares, an empty slab that the pool does not keep is unmapped.
+  void shareSpares(SlabSpares& spares) { spares_ = &spares; }
 
  private:
   struct Slab;
@@ -56,9 +78,7 @@ class SlabPool {
   /// Mapped for huge pages and never touched, from `fresh_` up to `freshEnd_`.
   std::byte* fresh_ = nullptr;
   std::byte* freshEnd_ = nullptr;
-  /// Slabs whose memory has gone back to the system, and whose addresses are kept for the next ones.
-  std::array<void*, 4> released_{};
-  std::size_t releasedCount_ = 0;
+  SlabSpares* spares_ = nullptr;
 
   /// What other threads gave back, as a list through the blocks, on a cache line of its own.
   alignas(64) std::atomic<void*> givenBack_ = nullptr;

@@ -53,6 +53,13 @@ class SlabPoolTest : public ::testing::Test {
   std::vector<Block*> blocks;
 };
 
+class SharedSparesTest : public SlabPoolTest {
+ protected:
+  SharedSparesTest() { pool.shareSpares(spares); }
+
+  zyn::SlabSpares spares;
+};
+
 TEST_F(SlabPoolTest, UsesFreedPlacesAgainAndGivesEmptySlabsBack) {
   std::mt19937 random(1);
   for (const std::size_t left : {kBlocksInASlab, std::size_t{1}, std::size_t{0}}) {
@@ -98,13 +105,27 @@ TEST_F(SlabPoolTest, TakesInWhatOtherThreadsGaveBackWhenItRunsOutOfRoom) {
   EXPECT_EQ(pool.slabCount(), 0U);
 }
 
-TEST_F(SlabPoolTest, ASlabWhoseMemoryWentBackIsUsedAgainWhereItWas) {
+TEST_F(SharedSparesTest, AnEmptySlabThatIsKeptIsUsedAgainWhereItWasByAnyPoolOfTheThread) {
   growTo(3 * kBlocksInASlab);
   const std::set<std::uintptr_t> slabs = slabsInUse();
   shrinkTo(0);
   EXPECT_EQ(pool.slabCount(), 1U);
   growTo(3 * kBlocksInASlab);
   EXPECT_EQ(slabsInUse(), slabs);
+
+  // Past the first slab, which takes only the small pages that it needs, another pool takes what this one kept.
+  shrinkTo(0);
+  pool.trim();
+  SlabPool other;
+  other.shareSpares(spares);
+  constexpr std::size_t kOtherSize = 64;
+  std::vector<void*> taken;
+  for (std::size_t i = 0; i < 3 * SlabPool::kSlabSize / kOtherSize; ++i) taken.push_back(other.take(kOtherSize));
+  std::set<std::uintptr_t> otherSlabs;
+  for (void* block : taken) otherSlabs.insert(addressOf(block) & ~(SlabPool::kSlabSize - 1));
+  EXPECT_EQ(std::count_if(otherSlabs.begin(), otherSlabs.end(), [&](auto slab) { return slabs.contains(slab); }), 3);
+  for (void* block : taken) other.giveBack(block, kOtherSize);
+  other.trim();
 }
 
 TEST_F(SlabPoolTest, TemporariesAcrossTheEndOfASlabKeepTheNextOneMapped) {
