@@ -43,11 +43,18 @@ void save(const Floor& lines, const ScratchFile& scratch) {
 
 }  // namespace
 
-ScratchFile::ScratchFile(int thread)
-    : path(std::filesystem::temp_directory_path() /
-           ("zyndb-bench-" + std::to_string(::getpid()) + "-" + std::to_string(thread))) {}
+ScratchFile::ScratchFile(int thread, const std::filesystem::path& folder)
+    : path(folder / ("zyndb-bench-" + std::to_string(::getpid()) + "-" + std::to_string(thread))) {}
 
 ScratchFile::~ScratchFile() { ::unlink(path.c_str()); }
+
+std::filesystem::path folderInMemory() {
+  const std::filesystem::path shared = "/dev/shm";
+  std::error_code error;
+  return std::filesystem::is_directory(shared, error) && ::access(shared.c_str(), W_OK) == 0
+             ? shared
+             : std::filesystem::temp_directory_path();
+}
 
 const Yardstick& floorAppend() {
   static const Yardstick yardstick{"F", appendToFloor};

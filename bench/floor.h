@@ -12,13 +12,17 @@ double editFloor();
 double saveFloor();
 double readFloor();
 
-/// A file for this process, or for one of its threads, which is removed when this goes.
+/// A file for this process, or for one of its threads, which is removed when this goes. It lies in the folder for
+/// temporary files, on a disk as a rule.
 class ScratchFile {
  public:
-  explicit ScratchFile(int thread = 0);
+  explicit ScratchFile(int thread = 0, const std::filesystem::path& folder = std::filesystem::temp_directory_path());
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
   ~ScratchFile();
 
   const std::filesystem::path path;
 };
+
+/// A folder whose files lie in memory where the system has one, and the folder for temporary files otherwise.
+std::filesystem::path folderInMemory();
