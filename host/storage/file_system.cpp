@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include <platform/runtime/large_memory.h>
 #include <zynhost/file_system.h>
 
 namespace zynhost {
@@ -42,6 +43,8 @@ std::optional<std::string> readRegularFile(int file, std::size_t checked,
   try {
     std::string bytes(checked, '\0');
     if (!transferAll(file, bytes.data(), checked, ::read) || (check && !check(bytes))) return std::nullopt;
+    bytes.reserve(size);
+    zyn::preferHugePages(bytes.data(), size);
     bytes.resize(size);
     if (transferAll(file, bytes.data() + checked, size - checked, ::read)) return bytes;
   } catch (const std::bad_alloc&) {

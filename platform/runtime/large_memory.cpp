@@ -1,6 +1,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,6 +54,14 @@ void* resizeLarge(void* block, std::size_t size, std::size_t newSize) noexcept {
     giveBackLarge(block, size);
   }
   return moved;
+}
+
+void preferHugePages(void* block, std::size_t size) noexcept {
+  if (!isMapped(size)) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t first = (start + kHugePageSize - 1) & ~(kHugePageSize - 1);
+  const std::uintptr_t end = (start + size) & ~(kHugePageSize - 1);
+  if (first < end) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
 void giveBackLarge(void* block, std::size_t size) noexcept {

@@ -22,6 +22,9 @@ ZYN_API void* takeLarge(std::size_t size) noexcept;
 ZYN_API void* resizeLarge(void* block, std::size_t size, std::size_t newSize) noexcept;
 /// With the size that the block was taken or last resized with.
 ZYN_API void giveBackLarge(void* block, std::size_t size) noexcept;
+/// Asks for huge pages where the block of the ordinary heap, whose pages are not touched yet, covers whole ones, as for
+/// a string about to take a file's bytes. Does nothing to a smaller block.
+ZYN_API void preferHugePages(void* block, std::size_t size) noexcept;
 
 /// For a container that may grow to megabytes, as a list with an item for every object of a drawing.
 template <class T>
