@@ -171,8 +171,9 @@ HRESULT Object::getOwner(IUnknown** out) { return handOut(query<IUnknown>(owner(
 
 HRESULT Object::setOwnerObject(IKwDbObject* newOwner) {
   Object* named = as<Object>(newOwner);
-  // One whose drawing has ended, or has been read over, would never hold it.
-  if (named && named->hasState(kObjFlagExpired)) return E_INVALIDARG;
+  // One whose drawing has ended or has been read over, or that an abort has taken out of its drawing, would never hold
+  // it.
+  if (named && (named->hasState(kObjFlagExpired) || Tree::isWithdrawn(*named))) return E_INVALIDARG;
   if (ownersLeadTo(*this, named ? named : holder_)) return E_INVALIDARG;
   Container* container = named ? named->asContainer() : nullptr;
   if (drawing_ && container && succeeded(container->add(*this))) return S_OK;

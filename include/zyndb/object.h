@@ -42,7 +42,8 @@ class ZYN_API ZynDbObject : public ZynGiDrawable {
   virtual Plenk::ErrorStatus updateData();
   virtual Plenk::ErrorStatus updateRelation(ZynDbDatabase* database, unsigned long handleMap);
 
-  /// An owner that can hold the object takes it over.
+  /// An owner that can hold the object takes it over. `kNotAvailable`, with the owner as it was, for one that never
+  /// could: the object itself or one of its own, or one that is in no drawing any more.
   virtual Plenk::ErrorStatus setOwnerId(ZynDbObjectId owner);
 
   /// The extension data of one application, or of all for a null name; null when there is none. The caller frees the

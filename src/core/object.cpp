@@ -185,7 +185,8 @@ ZynDbObjectId ZynDbObject::objectId() const { return idOf(implementation()); }
 ZynDbObjectId ZynDbObject::ownerId() const { return reading<IKwDbObject>(*this).id(&IKwDbObject::getOwnerObject); }
 
 Plenk::ErrorStatus ZynDbObject::setOwnerId(ZynDbObjectId owner) {
-  return writing<IKwDbObject>(*this).call(&IKwDbObject::setOwnerById, owner);
+  const auto core = writing<IKwDbObject>(*this);
+  return core && failed(core->setOwnerById(owner)) ? Plenk::kNotAvailable : core.status();
 }
 
 ZynDbDatabase* ZynDbObject::database() const {

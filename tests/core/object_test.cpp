@@ -53,6 +53,13 @@ TEST_F(ObjectTest, CloseEndsTheOpenStateOnlyWhenItCommits) {
   EXPECT_EQ(line->startPoint(), ZynGePoint3d(9, 9, 0));
 }
 
+TEST_F(ObjectTest, AnOwnerThatCouldNeverHoldTheObjectIsRefused) {
+  auto& opened = open(id, kOpenForWrite);
+  EXPECT_EQ(opened.setOwnerId(id), Plenk::kNotAvailable);
+  EXPECT_EQ(opened.ownerId(), drawing().currentSpaceId());
+  EXPECT_EQ(opened.setOwnerId(drawing().currentSpaceId()), kOk);
+}
+
 TEST_F(ObjectTest, UpgradesAndDowngrades) {
   open(id);
   EXPECT_EQ(line->downgradeOpen(), Plenk::kNotOpenForWrite);

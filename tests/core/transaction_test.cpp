@@ -114,6 +114,7 @@ TEST_F(TransactionTest, WhatTheHostMadeWithinItReadsAsErasedOnceAbortedAndTakesN
   ZynDbDatabase source(true, true);
   append(lineAt(4), addBlock(L"Part", source));
   append(lineAt(3), source.currentSpaceId());
+  const ZynDbObjectId resident = append(lineAt(5));
   manager.startTransaction();
   ZynDbObjectId whole;
   ZynDbObjectId copied;
@@ -140,6 +141,8 @@ TEST_F(TransactionTest, WhatTheHostMadeWithinItReadsAsErasedOnceAbortedAndTakesN
     if (auto* block = ZynDbBlockTableRecord::cast(opened)) {
       EXPECT_EQ(block->appendZynDbEntity(line), Plenk::kNotAvailable) << object;
       EXPECT_TRUE(line->ownerId().isNull());
+      EXPECT_EQ(open(resident, kOpenForWrite).setOwnerId(object), Plenk::kNotAvailable) << object;
+      EXPECT_EQ(open(resident).ownerId(), drawing().currentSpaceId()) << object;
     }
     delete line;  // still the caller's
   }
