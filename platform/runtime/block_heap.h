@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include <platform/export.h>
+#include <platform/runtime/allocator.h>
 
 namespace zyn {
 
@@ -22,29 +23,17 @@ ZYN_API void giveBackBlock(void* block, std::size_t size) noexcept;
 /// For a block whose size is no longer known, as when a constructor throws after a placement `new`.
 ZYN_API void giveBackBlock(void* block) noexcept;
 
+/// The blocks of the thread's slabs, in whole pointers, for `AllocatorFrom`.
+struct Blocks {
+  static std::size_t rounded(std::size_t bytes) { return (bytes + 7) & ~std::size_t{7}; }
+  static void* take(std::size_t bytes) { return takeBlock(rounded(bytes)); }
+  static void giveBack(void* block, std::size_t bytes) noexcept { giveBackBlock(block, rounded(bytes)); }
+};
+
 /// For a container that grows by many small pieces, as a `std::deque` does, so that they come from the thread's slabs.
 /// The ordinary heap grows the memory of a thread other than the first a page at a time, and each step stops every
 /// other thread of the process that touches a new page.
 template <class T>
-struct BlockAllocator {
-  static_assert(alignof(T) <= alignof(std::max_align_t));
-  using value_type = T;
-
-  BlockAllocator() = default;
-  template <class U>
-  BlockAllocator(const BlockAllocator<U>&) {}
-
-  T* allocate(std::size_t count) { return static_cast<T*>(takeBlock(bytesFor(count))); }
-  void deallocate(T* objects, std::size_t count) noexcept { giveBackBlock(objects, bytesFor(count)); }
-
-  template <class U>
-  friend bool operator==(const BlockAllocator&, const BlockAllocator<U>&) {
-    return true;
-  }
-
- private:
-  // NOLINTNEXTLINE(bugprone-sizeof-expression): a container may hold pointers, as a deque's map does
-  static std::size_t bytesFor(std::size_t count) { return (count * sizeof(T) + 7) & ~std::size_t{7}; }
-};
+using BlockAllocator = AllocatorFrom<T, Blocks>;
 
 }  // namespace zyn

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <new>
 
 #include <platform/export.h>
+#include <platform/runtime/allocator.h>
 
 namespace zyn {
 
@@ -26,27 +26,14 @@ ZYN_API void giveBackLarge(void* block, std::size_t size) noexcept;
 /// a string about to take a file's bytes. Does nothing to a smaller block.
 ZYN_API void preferHugePages(void* block, std::size_t size) noexcept;
 
+/// Large memory, for `AllocatorFrom`.
+struct LargeMemory {
+  static void* take(std::size_t bytes) noexcept { return takeLarge(bytes); }
+  static void giveBack(void* block, std::size_t bytes) noexcept { giveBackLarge(block, bytes); }
+};
+
 /// For a container that may grow to megabytes, as a list with an item for every object of a drawing.
 template <class T>
-struct LargeAllocator {
-  static_assert(alignof(T) <= alignof(std::max_align_t));
-  using value_type = T;
-
-  LargeAllocator() = default;
-  template <class U>
-  LargeAllocator(const LargeAllocator<U>&) {}
-
-  T* allocate(std::size_t count) {
-    void* objects = takeLarge(count * sizeof(T));
-    if (!objects) throw std::bad_alloc();
-    return static_cast<T*>(objects);
-  }
-  void deallocate(T* objects, std::size_t count) noexcept { giveBackLarge(objects, count * sizeof(T)); }
-
-  template <class U>
-  friend bool operator==(const LargeAllocator&, const LargeAllocator<U>&) {
-    return true;
-  }
-};
+using LargeAllocator = AllocatorFrom<T, LargeMemory>;
 
 }  // namespace zyn

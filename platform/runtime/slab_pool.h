@@ -48,8 +48,8 @@ class SlabPool {
   /// The size that the object was taken with, or 0 when it lies in none of the slabs of any pool. It may be anywhere.
   static std::size_t blockSizeAt(const void* object) noexcept;
 
-  /// By the owner as it leaves the pool: the blocks that other threads gave back are taken in, and the memory of the
-  /// empty slab that is kept goes back to the system.
+  /// By the owner as it leaves the pool: the blocks that other threads gave back are taken in, and the empty slab that
+  /// is kept goes to the spares, or back to the system where there are none.
   void trim() noexcept;
 
   std::size_t slabCount() const { return slabCount_; }
