@@ -12,8 +12,8 @@ double editFloor();
 double saveFloor();
 double readFloor();
 
-/// A file for this process, or for one of its threads, which is removed when this goes. It lies in the folder for
-/// temporary files, on a disk as a rule.
+/// A file for this process, or for one of its threads, which is removed when this goes. Unless another folder is given,
+/// it lies in the folder for temporary files, which is on a disk as a rule.
 class ScratchFile {
  public:
   explicit ScratchFile(int thread = 0, const std::filesystem::path& folder = std::filesystem::temp_directory_path());
